@@ -1,0 +1,309 @@
+#include "common/key_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kSection = "Velm";
+constexpr std::size_t kMaxValue = 255;
+
+// Code points of bytes 0x80..0x9F in Windows-1252; 0 where the byte is undefined.
+constexpr std::array<char32_t, 32> kHighTable = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+char ToCp1252(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+  for (std::size_t i = 0; i < kHighTable.size(); ++i) {
+    if (kHighTable[i] != 0 && kHighTable[i] == cp) return static_cast<char>(0x80 + i);
+  }
+  return '?';
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]);
+    unsigned char y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+std::string_view Trim(std::string_view text) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Splits the file into lines without their line ends; tells whether it used CR LF.
+bool ReadLines(const std::string& path, std::vector<std::string>& lines, bool& crlf) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::string content = buffer.str();
+  crlf = content.find("\r\n") != std::string::npos;
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    if (end == std::string::npos) end = content.size();
+    std::string line = content.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return true;
+}
+
+// The section name when the line is a section header.
+bool SectionHeader(std::string_view line, std::string_view& name) {
+  std::string_view trimmed = Trim(line);
+  if (trimmed.size() < 2 || trimmed.front() != '[') return false;
+  std::size_t close = trimmed.find(']');
+  if (close == std::string_view::npos) return false;
+  name = Trim(trimmed.substr(1, close - 1));
+  return true;
+}
+
+// The key name and the raw value when the line is a key line.
+bool KeyLine(std::string_view line, std::string_view& name, std::string_view& value) {
+  std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return false;
+  std::string_view trimmed = Trim(line);
+  if (trimmed.empty() || trimmed.front() == ';') return false;
+  name = Trim(line.substr(0, equals));
+  value = line.substr(equals + 1);
+  return true;
+}
+
+std::string CleanValue(std::string_view raw) {
+  std::string_view value = Trim(raw);
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  if (value.size() > kMaxValue) value = value.substr(0, kMaxValue);
+  return std::string(value);
+}
+
+std::string OneLine(std::string_view value) {
+  std::string text(value);
+  std::replace(text.begin(), text.end(), '\r', ' ');
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+}  // namespace
+
+std::string Utf8ToCp1252(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    char32_t cp = 0;
+    std::size_t length = 0;
+    if (c < 0x80) {
+      cp = c;
+      length = 1;
+    } else if ((c & 0xE0) == 0xC0) {
+      cp = c & 0x1F;
+      length = 2;
+    } else if ((c & 0xF0) == 0xE0) {
+      cp = c & 0x0F;
+      length = 3;
+    } else if ((c & 0xF8) == 0xF0) {
+      cp = c & 0x07;
+      length = 4;
+    } else {
+      out += '?';
+      ++i;
+      continue;
+    }
+    if (i + length > utf8.size()) {
+      out += '?';
+      break;
+    }
+    bool valid = true;
+    for (std::size_t k = 1; k < length; ++k) {
+      unsigned char next = static_cast<unsigned char>(utf8[i + k]);
+      if ((next & 0xC0) != 0x80) {
+        valid = false;
+        break;
+      }
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    if (!valid) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    out += ToCp1252(cp);
+    i += length;
+  }
+  return out;
+}
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (char ch : bytes) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    char32_t cp = c;
+    if (c >= 0x80 && c <= 0x9F) {
+      cp = kHighTable[c - 0x80];
+      if (cp == 0) cp = '?';
+    }
+    AppendUtf8(out, cp);
+  }
+  return out;
+}
+
+std::string Leer_Ini(const std::string& path, std::string_view key, std::string_view fallback) {
+  std::vector<std::string> lines;
+  bool crlf = false;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error) || !ReadLines(path, lines, crlf)) {
+    return std::string(fallback);
+  }
+  std::string wanted = Utf8ToCp1252(key);
+  bool inSection = false;
+  for (const std::string& line : lines) {
+    std::string_view name;
+    std::string_view value;
+    if (SectionHeader(line, name)) {
+      inSection = EqualNoCase(name, kSection);
+    } else if (inSection && KeyLine(line, name, value) && EqualNoCase(name, wanted)) {
+      return Cp1252ToUtf8(CleanValue(value));
+    }
+  }
+  return std::string(fallback);
+}
+
+std::string Leer_Ini(const std::string& path, std::string_view key, int fallback) {
+  return Leer_Ini(path, key, std::string_view(ValueText(fallback)));
+}
+std::string Leer_Ini(const std::string& path, std::string_view key, bool fallback) {
+  return Leer_Ini(path, key, std::string_view(ValueText(fallback)));
+}
+std::string Leer_Ini(const std::string& path, std::string_view key, const char* fallback) {
+  return Leer_Ini(path, key, std::string_view(fallback));
+}
+
+void Grabar_Ini(const std::string& path, std::string_view key, std::string_view value) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path file(path);
+  fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  if (!fs::is_directory(folder, error)) return;
+  if (fs::exists(file, error) && !fs::is_regular_file(file, error)) return;
+
+  std::vector<std::string> lines;
+  bool crlf = false;
+  bool existed = fs::exists(file, error);
+  if (existed && !ReadLines(path, lines, crlf)) return;
+  // A file that exists but may not be written keeps its content.
+  if (existed && access(path.c_str(), W_OK) != 0) return;
+
+  std::string diskKey = Utf8ToCp1252(key);
+  std::string newLine = diskKey + "=" + Utf8ToCp1252(OneLine(value));
+
+  bool inSection = false;
+  bool sectionFound = false;
+  std::size_t lastInSection = 0;  // index after the last non-blank line of the section
+  bool replaced = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string_view name;
+    std::string_view raw;
+    if (SectionHeader(lines[i], name)) {
+      if (inSection) break;
+      inSection = EqualNoCase(name, kSection);
+      if (inSection) {
+        sectionFound = true;
+        lastInSection = i + 1;
+      }
+    } else if (inSection) {
+      if (KeyLine(lines[i], name, raw) && EqualNoCase(name, diskKey)) {
+        lines[i] = newLine;
+        replaced = true;
+        break;
+      }
+      if (!Trim(lines[i]).empty()) lastInSection = i + 1;
+    }
+  }
+  if (!replaced) {
+    if (sectionFound) {
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastInSection), newLine);
+    } else {
+      lines.push_back("[" + std::string(kSection) + "]");
+      lines.push_back(newLine);
+    }
+  }
+
+  const char* end = crlf ? "\r\n" : "\n";
+  std::string content;
+  for (const std::string& line : lines) {
+    content += line;
+    content += end;
+  }
+
+  fs::path temporary = folder / ("." + file.filename().string() + ".tmp");
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return;
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      fs::remove(temporary, error);
+      return;
+    }
+  }
+  fs::rename(temporary, file, error);
+  if (error) fs::remove(temporary, error);
+}
+
+void Grabar_Ini(const std::string& path, std::string_view key, int value) {
+  Grabar_Ini(path, key, std::string_view(ValueText(value)));
+}
+void Grabar_Ini(const std::string& path, std::string_view key, bool value) {
+  Grabar_Ini(path, key, std::string_view(ValueText(value)));
+}
+void Grabar_Ini(const std::string& path, std::string_view key, const char* value) {
+  Grabar_Ini(path, key, std::string_view(value));
+}
+
+}  // namespace velmora

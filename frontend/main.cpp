@@ -1,0 +1,16 @@
+#include <QApplication>
+#include <QIcon>
+
+#include "ui/application.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Velmora");
+  QApplication::setWindowIcon(QIcon(":/app/icon.png"));
+  // The menu stays loaded while hidden; the program ends only through its quit commands.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  velmora::Application velmora(QCoreApplication::applicationDirPath());
+  if (!velmora.Start()) return 0;
+  return QApplication::exec();
+}

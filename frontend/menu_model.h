@@ -1,0 +1,61 @@
+#pragma once
+// The main menu: the start-up of the program and the hub of the front end.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/data_folder.h"
+#include "common/game_wide.h"
+#include "ui/navigator.h"
+#include "ui/platform.h"
+
+namespace velmora {
+
+// The nine captions a language file may change, in the order they are read.
+inline constexpr std::array<std::string_view, 9> kMenuCaptionKeys = {
+    "NewGame_btn",        "LoadGame_btn", "Options_btn",        "VelmCreator_btn",
+    "CreditsAndHelp_btn", "QuitVelm_btn", "LoadGame_frm",       "LoadGame_Back_btn",
+    "LoadGame_Load_btn"};
+inline constexpr std::array<std::string_view, 9> kMenuBuiltInCaptions = {
+    "New Game",         "Load Game", "Options",   "Velm Creator \xC2\xA9",
+    "Credits and Help", "Quit Velm", "Load Game", "Back",
+    "Load"};
+
+inline constexpr std::string_view kAlreadyRunning = "Velm is already running";
+inline constexpr std::string_view kEditionNoticeTitle = "Velm Ostrel";
+std::string EditionNoticeText();
+
+inline constexpr std::string_view kDonationText = "Please, help us by DONATING";
+inline constexpr std::string_view kMakerNotice = "Made by the Velmora team \xC2\xB7 2026";
+
+class MenuModel {
+ public:
+  MenuModel(GameWide& game, const DataFolder& folder, Platform& platform, Navigator& navigator);
+
+  // The start-up steps. False when another copy runs: this copy must end at once.
+  bool Load();
+
+  const std::string& Caption(std::string_view key) const;
+  bool LoadGameEnabled() const { return false; }  // saved games do not exist
+
+  void ClickNewGame();
+  void ClickOptions();
+  void ClickCreator();
+  void ClickCredits();
+  void ClickQuit();
+  void ClickLabel2(int index);  // 1: the donation text; 0: the maker's notice
+  void ClickAd();
+
+  // Used by other windows: the music from its start, looping, and its stop.
+  void PlayMusic();
+  void StopMusic();
+
+ private:
+  GameWide& game_;
+  const DataFolder& folder_;
+  Platform& platform_;
+  Navigator& navigator_;
+  std::array<std::string, 9> captions_;
+};
+
+}  // namespace velmora

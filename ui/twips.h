@@ -1,0 +1,23 @@
+#pragma once
+// Layouts are drawn in twips, 15 to a pixel at the standard density.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace velmora {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+inline QRect TwipRect(int left, int top, int width, int height) {
+  return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+inline QSize TwipSize(int width, int height) { return QSize(Px(width), Px(height)); }
+inline QPoint TwipPoint(int left, int top) { return QPoint(Px(left), Px(top)); }
+
+// A colour written as &H00BBGGRR&.
+inline constexpr unsigned BgrRed(unsigned bgr) { return bgr & 0xFF; }
+inline constexpr unsigned BgrGreen(unsigned bgr) { return (bgr >> 8) & 0xFF; }
+inline constexpr unsigned BgrBlue(unsigned bgr) { return (bgr >> 16) & 0xFF; }
+
+}  // namespace velmora

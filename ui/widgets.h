@@ -1,0 +1,32 @@
+#pragma once
+// Small widgets shared by the windows.
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace velmora {
+
+// A label or picture that answers a click, as the game's links and markers do.
+class ClickableLabel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+      emit clicked();
+    }
+    QLabel::mouseReleaseEvent(event);
+  }
+};
+
+// Centres a top-level window on the screen it is on.
+void CentreOnScreen(QWidget* window);
+
+// The serif face of the game's texts: Sylfaen where the system has it, else a serif present.
+QString SerifFamily();
+
+}  // namespace velmora
