@@ -1,0 +1,139 @@
+#pragma once
+// The live state of one game, owned by the game window from the game start until the game is
+// left. Plain data: the rules in play/ work on it, the window shows it.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/codes.h"
+
+namespace velmora {
+
+struct StatusState {
+  std::string Condition = std::string(kConditionNormal);
+  int32_t EndTurn = 0;
+  bool IsNormal() const { return Condition == kConditionNormal; }
+};
+
+// One row of the events list, newest first in GameplayState::Events.
+struct EventRow {
+  int32_t ID = 0;
+  std::string Title;
+  std::string Label;
+  int32_t Turn = 0;
+  int16_t Message_ID = 0;
+  std::string Response;
+  std::string Transmitter;
+  std::string Response_Event = "0";
+  bool Unread = true;  // bold dark red until opened
+};
+
+// One row of the scoreboard; the columns are shown as text.
+struct ScoreRow {
+  std::string Realmling;
+  std::string PlayerName;
+  std::string TotalPoints;
+  std::string Relation;
+  std::string Condition;
+};
+
+struct UnitRow {
+  std::string Kind;      // a UnitKind name
+  std::string State;     // always "Waiting"
+  std::string Location;  // the realmling where it stands
+};
+
+// An amount of one resource.
+struct ResourceAmount {
+  int32_t Amount = 0;
+  int Resource = 0;  // ResourceIndex
+};
+
+enum class RequirementKind { None, MinimumTechnology, StateResidence };
+
+struct Improvement {
+  std::string Name;
+  ResourceAmount Cost1;
+  std::optional<ResourceAmount> Cost2;
+  RequirementKind Requirement = RequirementKind::None;
+  int32_t RequiredTechnology = 0;
+  ResourceAmount Benefit;
+};
+
+// A realmling's marker on the game map.
+struct MapMarker {
+  int Owner = 0;  // the Tag: 0 the player, 1 to 7 an opponent slot
+  int RealmlingID = 0;
+  // For a realmling read from a file (ID above 195): its region map, picture and position.
+  int Map = -1;             // MapIndex of the region map it stands on
+  std::string PicturePath;  // its marker picture
+  double Left = 0;          // twips
+  double Top = 0;           // twips
+  bool IsBuiltIn() const { return RealmlingID >= 1 && RealmlingID <= 195; }
+};
+
+struct GameClock {
+  int32_t ClockTenths = 0;
+  std::string ClockText;
+};
+
+inline constexpr int kImprovementCount = 9;
+
+struct GameplayState {
+  // By ResourceIndex. Stocks are whole numbers but Money may carry a half after a sale; the
+  // attributes stay within 0 to 100 by the construction tick.
+  std::array<double, kResourceCount> Resources{};
+  // By BuildingKind; the game start may leave a fraction or a negative laboratory count.
+  std::array<double, kBuildingCount> Buildings{};
+  int32_t Turn = 1;
+  int32_t CeasefireTurns = 0;
+  std::optional<int> PoliticalSystem;  // none marked until the game start
+  StatusState HealthStatus;
+  StatusState EcologyStatus;
+  StatusState HappinessStatus;
+  // Numbered 1 to 9 in the game; index 0 here is improvement 1.
+  std::array<Improvement, kImprovementCount> Improvements = FixedImprovements();
+  std::vector<UnitRow> Units;
+  std::vector<EventRow> Events;  // newest first
+  std::vector<ScoreRow> Scoreboard;
+  std::optional<int> GameMap;  // MapIndex; no map shown until the game start
+  std::vector<MapMarker> Markers;
+  int32_t PlayerPoints = 0;
+  GameClock Clock;
+  std::string PlayerRealmlingName = "Realmling Name";
+  std::string PlayerWebsite;
+  std::string PlayerPortrait;  // picture reference: a resource name or a file path
+
+  Improvement& ImprovementAt(int number) { return Improvements[static_cast<std::size_t>(number - 1)]; }
+  const Improvement& ImprovementAt(int number) const {
+    return Improvements[static_cast<std::size_t>(number - 1)];
+  }
+  double& Resource(int index) { return Resources[static_cast<std::size_t>(index)]; }
+  double Resource(int index) const { return Resources[static_cast<std::size_t>(index)]; }
+  double& Building(int kind) { return Buildings[static_cast<std::size_t>(kind)]; }
+  double Building(int kind) const { return Buildings[static_cast<std::size_t>(kind)]; }
+
+  // Improvements 1 to 6 are the same in every game; 7 to 9 come from the game start.
+  static std::array<Improvement, kImprovementCount> FixedImprovements();
+};
+
+inline std::array<Improvement, kImprovementCount> GameplayState::FixedImprovements() {
+  std::array<Improvement, kImprovementCount> list{};
+  list[0] = {"Holiday Party", {150, kMoney}, ResourceAmount{200, kFood}, RequirementKind::None, 0,
+             {10, kHappiness}};
+  list[1] = {"Vaccine Campaign", {100, kMoney}, ResourceAmount{25, kMaterials},
+             RequirementKind::None, 0, {10, kHealth}};
+  list[2] = {"Immigration Wave", {250, kMoney}, std::nullopt, RequirementKind::MinimumTechnology,
+             30, {35, kPopulation}};
+  list[3] = {"Fishing Trip", {50, kMaterials}, std::nullopt, RequirementKind::MinimumTechnology,
+             15, {400, kFood}};
+  list[4] = {"Market Trade", {300, kFood}, std::nullopt, RequirementKind::MinimumTechnology, 20,
+             {25, kMaterials}};
+  list[5] = {"Coining Operation", {55, kMaterials}, std::nullopt, RequirementKind::StateResidence,
+             0, {200, kMoney}};
+  return list;
+}
+
+}  // namespace velmora
