@@ -1,0 +1,122 @@
+#include "common/key_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/temp_folder.h"
+
+namespace velmora {
+namespace {
+
+using testing::TempFolder;
+
+TEST(KeyFile, ReadsFollowTheFormatRules) {
+  TempFolder folder;
+  folder.Write("a.ini",
+               "; hand-written note\r\n"
+               "[other]\r\n"
+               "Player=Wrong\r\n"
+               "[velm]\r\n"
+               "player =  Ana Maria  \r\n"
+               "Quoted=\"  spaced  \"\r\n"
+               "Single='x'\r\n"
+               "Empty=\r\n"
+               "Equals=a=b\r\n"
+               "Long=" + std::string(300, 'x') + "\r\n");
+  struct Case {
+    const char* key;
+    std::string fallback;
+    std::string expected;
+  } cases[] = {
+      {"Player", "P", "Ana Maria"},          // names ignore case, blanks stripped
+      {"PLAYER", "P", "Ana Maria"},          //
+      {"Quoted", "", "  spaced  "},          // quotation marks removed, inner blanks kept
+      {"Single", "", "x"},                   //
+      {"Empty", "default", ""},              // present and empty is not missing
+      {"Equals", "", "a=b"},                 // value after the first equals sign
+      {"Long", "", std::string(255, 'x')},   // cut to 255 characters
+      {"Missing", "fallback", "fallback"},   //
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Leer_Ini(folder.File("a.ini"), c.key, c.fallback), c.expected) << c.key;
+  }
+}
+
+TEST(KeyFile, DefaultsAreTurnedIntoText) {
+  TempFolder folder;
+  EXPECT_EQ(Leer_Ini(folder.File("none.ini"), "Map", 6), "6");
+  EXPECT_EQ(Leer_Ini(folder.File("none.ini"), "Checked", false), "False");
+  EXPECT_EQ(Leer_Ini(folder.File("none.ini"), "Checked", true), "True");
+  EXPECT_EQ(Leer_Ini(folder.Path() + "/no/such/folder/x.ini", "Player", "Player1"), "Player1");
+}
+
+TEST(KeyFile, WritesCreateReplaceInPlaceAndKeepOrder) {
+  TempFolder folder;
+  std::string file = folder.File("p.prfl");
+  Grabar_Ini(file, "Map", 4);
+  EXPECT_EQ(folder.Read("p.prfl"), "[Velm]\nMap=4\n");
+  Grabar_Ini(file, "Difficulty", 1);
+  Grabar_Ini(file, "Map", "6");
+  Grabar_Ini(file, "Checked", true);
+  EXPECT_EQ(folder.Read("p.prfl"), "[Velm]\nMap=6\nDifficulty=1\nChecked=True\n");
+  EXPECT_EQ(Leer_Ini(file, "checked", false), "True");
+}
+
+TEST(KeyFile, WritesLeaveOtherSectionsAndLineEndsAlone) {
+  TempFolder folder;
+  folder.Write("c.ini", "[Other]\r\nA=1\r\n\r\n[VELM]\r\nPlayer=X\r\n\r\n[Tail]\r\nB=2\r\n");
+  Grabar_Ini(folder.File("c.ini"), "Language", "Deutsch.lang");
+  Grabar_Ini(folder.File("c.ini"), "player", "Y");
+  EXPECT_EQ(folder.Read("c.ini"),
+            "[Other]\r\nA=1\r\n\r\n[VELM]\r\nplayer=Y\r\nLanguage=Deutsch.lang\r\n\r\n[Tail]\r\nB=2\r\n");
+
+  folder.Write("d.ini", "[Other]\nA=1\n");
+  Grabar_Ini(folder.File("d.ini"), "Player", "Z");
+  EXPECT_EQ(folder.Read("d.ini"), "[Other]\nA=1\n[Velm]\nPlayer=Z\n");
+}
+
+TEST(KeyFile, LongValuesAreStoredWholeAndLineBreaksCannotSplitALine) {
+  TempFolder folder;
+  std::string file = folder.File("x.ini");
+  Grabar_Ini(file, "Long", std::string(300, 'y'));
+  EXPECT_NE(folder.Read("x.ini").find(std::string(300, 'y')), std::string::npos);
+  EXPECT_EQ(Leer_Ini(file, "Long", "").size(), 255u);
+  Grabar_Ini(file, "Name", "two\nlines\r\n[Velm]");
+  Grabar_Ini(file, "After", "1");
+  EXPECT_EQ(Leer_Ini(file, "Name", ""), "two lines  [Velm]");
+  EXPECT_EQ(Leer_Ini(file, "After", ""), "1");
+}
+
+TEST(KeyFile, TextIsWindows1252OnDisk) {
+  TempFolder folder;
+  std::string file = folder.File("l.lang");
+  Grabar_Ini(file, "VelmCreator_btn", "Velm Creator \xC2\xA9");  // ©
+  Grabar_Ini(file, "Name", "S\xC3\xA3o \xE2\x82\xAC \xE4\xB8\xAD");  // São € 中
+  std::string disk = folder.Read("l.lang");
+  EXPECT_NE(disk.find("Velm Creator \xA9"), std::string::npos);
+  EXPECT_NE(disk.find("S\xE3o \x80 ?"), std::string::npos);
+  EXPECT_EQ(Leer_Ini(file, "VelmCreator_btn", ""), "Velm Creator \xC2\xA9");
+  EXPECT_EQ(Leer_Ini(file, "Name", ""), "S\xC3\xA3o \xE2\x82\xAC ?");
+}
+
+TEST(KeyFile, FailedWritesLeaveTheFileAsItWas) {
+  TempFolder folder;
+  Grabar_Ini(folder.Path() + "/missing/x.ini", "A", "1");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/missing"));
+
+  folder.Write("ro.ini", "[Velm]\nA=1\n");
+  std::filesystem::permissions(folder.File("ro.ini"), std::filesystem::perms::owner_read);
+  if (access(folder.File("ro.ini").c_str(), W_OK) != 0) {  // root may write anyway
+    Grabar_Ini(folder.File("ro.ini"), "A", "2");
+    EXPECT_EQ(Leer_Ini(folder.File("ro.ini"), "A", ""), "1");
+  }
+  // No temporary file is left behind by any write.
+  Grabar_Ini(folder.File("ok.ini"), "A", "1");
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
