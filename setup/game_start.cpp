@@ -1,0 +1,403 @@
+#include "setup/game_start.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/codes.h"
+#include "common/key_file.h"
+#include "common/numbers.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kMaxBuiltInId = 195;
+
+Improvement Make(const char* name, ResourceAmount cost1, ResourceAmount cost2,
+                 ResourceAmount benefit) {
+  Improvement improvement;
+  improvement.Name = name;
+  improvement.Cost1 = cost1;
+  improvement.Cost2 = cost2;
+  improvement.Benefit = benefit;
+  return improvement;
+}
+
+// A region text names a region map only when it is one of the six exactly.
+std::optional<int> RegionMap(const std::string& region) {
+  auto index = NameIndex(region, kMapNames);
+  if (!index || *index == kWorld) return std::nullopt;
+  return index;
+}
+
+int RegionIndex(const std::string& region) { return RegionMap(region).value_or(0); }
+
+std::string TradeBlocName(const std::string& code) { return CodeName(code, kTradeBlocNames); }
+
+// Gives the marker of a built-in realmling its owner; a realmling chosen twice shares one
+// marker, owned by the last side set up.
+void PlaceBuiltInMarker(GameplayState& state, int owner, int id) {
+  for (MapMarker& marker : state.Markers) {
+    if (marker.RealmlingID == id && marker.IsBuiltIn()) {
+      marker.Owner = owner;
+      return;
+    }
+  }
+  MapMarker marker;
+  marker.Owner = owner;
+  marker.RealmlingID = id;
+  state.Markers.push_back(marker);
+}
+
+void PlaceFileMarker(GameplayState& state, int owner, int id, int map, std::string picture,
+                     double left, double top) {
+  // Each region map has one movable marker per side: the player's and one per slot.
+  std::erase_if(state.Markers, [&](const MapMarker& m) {
+    return !m.IsBuiltIn() && m.Map == map && m.Owner == owner;
+  });
+  MapMarker marker;
+  marker.Owner = owner;
+  marker.RealmlingID = id;
+  marker.Map = map;
+  marker.PicturePath = std::move(picture);
+  marker.Left = left;
+  marker.Top = top;
+  state.Markers.push_back(marker);
+}
+
+int16_t SixAttributeSum(const StartSource& source, int id) {
+  double sum = 0;
+  for (int column = kColTechnology; column <= kColHappiness; ++column) {
+    sum += RoundHalfEven(NumberOr0(source.CatalogueValue(id, column)));
+  }
+  sum = std::clamp(sum, -32768.0, 32767.0);
+  return static_cast<int16_t>(sum);
+}
+
+}  // namespace
+
+Improvement RegionImprovement1(int r) {
+  switch (r) {
+    case 1:
+      return Make("Caribbean Piracy", {30, kTechnology}, {40, kMaterials}, {200, kMoney});
+    case 2:
+      return Make("Andean Agriculture", {50, kCulture}, {25, kMaterials}, {450, kFood});
+    case 3:
+      return Make("Oil Extractor", {40, kCulture}, {30, kMaterials}, {350, kMoney});
+    case 4:
+      return Make("World Conqueror", {50, kCulture}, {200, kMoney}, {60, kMaterials});
+    case 5:
+      return Make("Overseas Survivor", {25, kTechnology}, {300, kFood}, {15, kHealth});
+    default:
+      return Make("Black Force", {40, kCulture}, {300, kFood}, {10, kHappiness});
+  }
+}
+
+Improvement RegionImprovement2(int r) {
+  switch (r) {
+    case 1:
+      return Make("Total Consumerism", {50, kCulture}, {30, kMaterials}, {10, kHappiness});
+    case 2:
+      return Make("HDI Increasing", {50, kCulture}, {40, kMaterials}, {15, kHealth});
+    case 3:
+      return Make("Overcrowding", {300, kFood}, {20, kMaterials}, {50, kPopulation});
+    case 4:
+      // Renamed: the old name of Europe's festival echoed a hate slogan.
+      return Make("Grand Festival", {70, kCulture}, {40, kMaterials}, {15, kHappiness});
+    case 5:
+      return Make("Islander Tourism", {25, kMaterials}, {200, kFood}, {10, kEcology});
+    default:
+      return Make("Diamond Mining", {35, kTechnology}, {20, kMaterials}, {250, kMoney});
+  }
+}
+
+Improvement ReligionImprovement(int g) {
+  switch (g) {
+    case 1:
+      return Make("Islamic Blessing", {40, kCulture}, {250, kFood}, {150, kMoney});
+    case 2:
+      return Make("Jewish Force", {40, kCulture}, {400, kFood}, {10, kHappiness});
+    case 3:
+      return Make("Buddhist Peace", {40, kCulture}, {35, kMaterials}, {10, kEcology});
+    case 4:
+      return Make("Hindu Charity", {40, kCulture}, {300, kFood}, {25, kPopulation});
+    case 5:
+      return Make("Pagan Rites ", {40, kCulture}, {20, kMaterials}, {200, kFood});
+    case 6:
+      return Make("Atheist Philosophy", {40, kCulture}, {200, kMoney}, {40, kMaterials});
+    default:
+      return Make("Christian Faith", {40, kCulture}, {200, kMoney}, {10, kHealth});
+  }
+}
+
+void SetupRegionalImprovements(const StartSource& source, StartTarget target) {
+  int selected = source.SelectedRow();
+  if (selected < 1 || selected > source.RowCount()) return;
+  StartRealmlingRow row = source.Row(selected);
+  int r = RegionIndex(row.Region);
+  int g = NameIndex(row.Religion, kReligionNames).value_or(0);
+  target.state.ImprovementAt(7) = RegionImprovement1(r);
+  target.state.ImprovementAt(8) = RegionImprovement2(r);
+  target.state.ImprovementAt(9) = ReligionImprovement(g);
+  target.extras.ImprovementPictures = {r + 1, r + 7, g + 1};
+}
+
+void SetupPlayerRealmling(const StartSource& source, StartTarget target, GameWide& game,
+                          const DataFolder& folder) {
+  GameplayState& state = target.state;
+  int selected = source.SelectedRow();
+  bool hasRow = selected >= 1 && selected <= source.RowCount();
+  StartRealmlingRow row = hasRow ? source.Row(selected) : StartRealmlingRow{};
+
+  // 1. The realmling's ID and its catalogue values; what is not a number counts as 0.
+  int16_t id = Int16Or0(row.ID);
+  auto value = [&](int column) { return Int16Or0(source.CatalogueValue(id, column)); };
+  int16_t technology = value(kColTechnology);
+  int16_t industry = value(kColIndustry);
+  int16_t culture = value(kColCulture);
+
+  // 2. Portrait, name and social page.
+  if (hasRow) {
+    state.PlayerPortrait = source.PortraitPicture(id);
+    state.PlayerRealmlingName = row.Name;
+    state.PlayerWebsite = source.CatalogueValue(id, kColWebsite);
+  }
+
+  // 3. The four stocks, from the list row.
+  const std::string* stocks[] = {&row.Money, &row.Materials, &row.Food, &row.Population};
+  for (int i = 0; i < 4; ++i) {
+    if (auto amount = ReadInt32(*stocks[i])) state.Resource(i) = *amount;
+  }
+
+  // 4. The buildings that give back Technology, Industry and Culture, kept unrounded.
+  state.Building(kLaboratory) = industry / 10.0 / 2.0 - (industry - technology) / 10.0;
+  state.Building(kFactory) = industry / 10.0;
+  state.Building(kUniversity) = culture / 10.0;
+
+  // 5. The other attributes and buildings.
+  state.Resource(kHealth) = value(kColHealth);
+  state.Resource(kEcology) = value(kColEcology);
+  state.Resource(kHappiness) = value(kColHappiness);
+  state.Building(kFarm) = value(kColFarms);
+  state.Building(kHospital) = value(kColHospitals);
+  state.Building(kStateResidence) = value(kColStateResidence);
+
+  // 6. The political system: a code that is not a number marks Dictatorship, a number
+  // outside the six marks none.
+  int16_t system = value(kColPoliticalSystem);
+  if (system >= 0 && system < static_cast<int>(kPoliticalSystemNames.size())) {
+    state.PoliticalSystem = system;
+  }
+
+  // 7 and 8. The map and the game-wide choices.
+  int map = source.MapChoice();
+  if (map >= 0 && map < kMapCount) state.GameMap = map;
+  game.VictoryType = static_cast<int16_t>(source.VictoryChoice());
+  game.IADifficulty = static_cast<int16_t>(source.DifficultyChoice());
+
+  // 9. The ceasefire.
+  int ceasefire = source.CeasefireChoice();
+  if (ceasefire >= 0 && ceasefire < static_cast<int>(kCeasefireTurns.size())) {
+    state.CeasefireTurns = kCeasefireTurns[static_cast<std::size_t>(ceasefire)];
+  }
+
+  // 10. The starting squads.
+  int32_t squads = Int32Or0(source.CatalogueValue(id, kColMilitary));
+  squads = std::min(squads, kMaxStartingSquads);
+  for (int32_t i = 0; i < squads; ++i) {
+    state.Units.push_back({std::string(kUnitKindNames[0]), "Waiting", row.Name});
+  }
+
+  // 11 and 12. The player's record.
+  game.PlayerInfo.Region = row.Region;
+  game.PlayerInfo.RealmlingID = id;
+  game.PlayerInfo.PlayerName = Leer_Ini(folder.ConfigIni(), "Player", "Player1");
+  std::string bloc = TradeBlocName(source.CatalogueValue(id, kColTradeBloc));
+  if (!bloc.empty()) game.PlayerInfo.TradeBloc = bloc;
+
+  // 13. The player's marker.
+  if (id >= 1 && id <= kMaxBuiltInId) {
+    PlaceBuiltInMarker(state, 0, id);
+  } else if (id > kMaxBuiltInId) {
+    if (auto regionMap = RegionMap(game.PlayerInfo.Region)) {
+      PlaceFileMarker(state, 0, id, *regionMap, source.MarkerPicture(id),
+                      NumberOr0(row.LocationX), NumberOr0(row.LocationY));
+    }
+  }
+
+  // 14. Improvements 7 to 9.
+  SetupRegionalImprovements(source, target);
+
+  // 15. The player's scoreboard row, always the first.
+  state.Scoreboard.insert(state.Scoreboard.begin(),
+                          ScoreRow{row.Name, game.PlayerInfo.PlayerName, row.TotalPoints, "-",
+                                   "Playing"});
+}
+
+void SetIATradeOffer(int slot, const StartSource& source, GameWide& game, Chance& chance) {
+  IA_Player* ia = game.IaSlot(slot);
+  if (ia == nullptr) return;
+  std::string bloc = TradeBlocName(source.CatalogueValue(ia->RealmlingID, kColTradeBloc));
+  if (!bloc.empty()) ia->TradeBloc = bloc;
+  int32_t toss = chance.RandomBetween(1, 2);
+  int32_t materials = Int32Or0(source.CatalogueValue(ia->RealmlingID, kColMaterials));
+  int32_t food = Int32Or0(source.CatalogueValue(ia->RealmlingID, kColFood));
+  int32_t divisor = ia->TradeBloc == game.PlayerInfo.TradeBloc ? 5 : 10;
+  auto share = [divisor](int32_t amount) {
+    return static_cast<int32_t>(std::floor(static_cast<double>(amount) / divisor));
+  };
+  if (toss == 1) {
+    ia->ExportResource = kMaterials;
+    ia->ExportAmount = share(materials);
+    ia->ImportResource = kFood;
+    ia->ImportAmount = share(food);
+  } else {
+    ia->ExportResource = kFood;
+    ia->ExportAmount = share(food);
+    ia->ImportResource = kMaterials;
+    ia->ImportAmount = share(materials);
+  }
+}
+
+void SetupIAPlayer(int slot, int realmlingId, const StartSource& source, StartTarget target,
+                   GameWide& game, Chance& chance, const DataFolder& folder) {
+  std::vector<StartOpponentRow> rows = source.OpponentRows();
+  IA_Player* ia = game.IaSlot(slot);
+  if (ia == nullptr || slot > static_cast<int>(rows.size())) return;
+  const StartOpponentRow& opponent = rows[static_cast<std::size_t>(slot - 1)];
+  if (!opponent.Ticked) return;
+
+  // 2. The realmling: drawn for a random row, else the one given.
+  int id = 0;
+  std::string name;
+  std::string region;
+  int16_t points = 0;
+  std::string locationX;
+  std::string locationY;
+  bool drawn = opponent.RealmlingChoice == 0;
+  if (drawn) {
+    int count = source.RowCount();
+    int playerId = source.SelectedRow() >= 1 ? Int16Or0(source.Row(source.SelectedRow()).ID) : 0;
+    auto taken = [&](int candidate) {
+      if (candidate == playerId) return true;
+      for (int k = 1; k <= kOpponentSlots; ++k) {
+        if (game.IaSlot(k)->RealmlingID == candidate) return true;
+      }
+      return false;
+    };
+    std::optional<StartRealmlingRow> pick;
+    // Every map lists far more realmlings than there are sides, so the draw ends quickly; the
+    // bound only guards a list that a broken setup left nearly empty.
+    for (int attempt = 0; attempt < 100000 && count >= 1; ++attempt) {
+      StartRealmlingRow candidate = source.Row(chance.RandomBetween(1, count));
+      if (!taken(Int16Or0(candidate.ID))) {
+        pick = candidate;
+        break;
+      }
+    }
+    if (!pick) return;
+    id = Int16Or0(pick->ID);
+    name = pick->Name;
+    region = pick->Region;
+    points = Int16Or0(pick->TotalPoints);
+    locationX = pick->LocationX;
+    locationY = pick->LocationY;
+  } else {
+    id = realmlingId;
+    name = source.CatalogueValue(id, kColName);
+    region = source.CatalogueValue(id, kColRegion);
+    points = SixAttributeSum(source, id);
+  }
+
+  // 3. The slot's record.
+  ia->Playing = 1;
+  ia->RealmlingID = static_cast<int16_t>(id);
+  ia->RealmlingName = name;
+  ia->PlayerName = opponent.Name;
+  ia->Region = region;
+  ia->Points = points;
+
+  // 4. The relation.
+  switch (opponent.RelationChoice) {
+    case 0:
+      ia->Esteem = static_cast<int16_t>(chance.RandomBetween(65, 100));
+      ia->Alliance = "Allied";
+      ia->Recognized = 1;
+      break;
+    case 1:
+      ia->Esteem = static_cast<int16_t>(chance.RandomBetween(35, 65));
+      ia->Alliance = "Not allied";
+      ia->Recognized = 0;
+      break;
+    case 2:
+      ia->Esteem = static_cast<int16_t>(chance.RandomBetween(0, 35));
+      ia->Alliance = "Not allied";
+      ia->Recognized = 0;
+      break;
+    default:
+      break;
+  }
+
+  // 5. Announcements, link and army.
+  ia->InvasionAnnounced = 0;
+  ia->Website = source.CatalogueValue(id, kColWebsite);
+  ia->MilitaryUnits = Int32Or0(source.CatalogueValue(id, kColMilitary));
+
+  // 6. The trade offer.
+  SetIATradeOffer(slot, source, game, chance);
+
+  // 7. The marker.
+  GameplayState& state = target.state;
+  int map = source.MapChoice();
+  if (id >= 1 && id <= kMaxBuiltInId) {
+    PlaceBuiltInMarker(state, slot, id);
+  } else if (id > kMaxBuiltInId && map >= 0 && map < kWorld) {
+    // The realmling's own files are found by its name, which must stay inside realmlings.
+    bool plain = IsPlainFileName(name + ".dat");
+    std::string picture = plain ? folder.Realmlings() + "/" + name + "_transparent.gif" : "";
+    if (!drawn) {
+      std::string keyFile = plain ? folder.Realmlings() + "/" + name + ".dat" : "";
+      locationX = plain ? Leer_Ini(keyFile, "Location_X", "0") : "0";
+      locationY = plain ? Leer_Ini(keyFile, "Location_Y", "0") : "0";
+    }
+    PlaceFileMarker(state, slot, id, map, picture, NumberOr0(locationX), NumberOr0(locationY));
+  }
+
+  // 8. The scoreboard row.
+  state.Scoreboard.push_back({ia->RealmlingName, ia->PlayerName, std::to_string(ia->Points),
+                              std::to_string(ia->Esteem), "Playing"});
+
+  // 9. The recipient and target lists.
+  target.extras.OpponentRealmlingNames.push_back(ia->RealmlingName);
+}
+
+void StartGame(const StartSource& source, GameWide& game, Chance& chance, const DataFolder& folder,
+               Navigator& navigator, const std::function<StartTarget()>& createGame) {
+  // 1. A new game from cleared records and a fresh game window.
+  game.ClearForNewGame();
+  StartTarget target = createGame();
+
+  // 2. The player and every opponent row.
+  if (source.FreePlaySelected()) {
+    SetupPlayerRealmling(source, target, game, folder);
+    std::vector<StartOpponentRow> rows = source.OpponentRows();
+    for (int k = 1; k <= static_cast<int>(rows.size()) && k <= kOpponentSlots; ++k) {
+      int choice = rows[static_cast<std::size_t>(k - 1)].RealmlingChoice;
+      int id = 0;
+      if (choice >= 1 && choice <= source.RowCount()) {
+        id = Int16Or0(source.Row(choice).ID);
+      } else if (choice != 0) {
+        continue;  // a choice that names no row of the list starts nothing
+      }
+      SetupIAPlayer(k, id, source, target, game, chance, folder);
+    }
+  }
+
+  // 3 to 6. Hand over from the setup window to the game window.
+  navigator.StopMenuMusic();
+  navigator.HideMenu();
+  navigator.CloseSetup();
+  navigator.ShowGame();
+}
+
+}  // namespace velmora

@@ -1,0 +1,401 @@
+#include "setup/game_start.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "common/numbers.h"
+#include "support/recording_navigator.h"
+#include "support/scripted_chance.h"
+#include "support/temp_folder.h"
+
+namespace velmora {
+namespace {
+
+using testing::RecordingNavigator;
+using testing::ScriptedChance;
+using testing::TempFolder;
+
+// A setup window reduced to what the game start reads.
+class FakeSource : public StartSource {
+ public:
+  // Adds a catalogue row and a list row for it.
+  std::array<std::string, 23>& Add(int id, std::string name, std::string region) {
+    auto& row = catalogue[id];
+    row.fill("0");
+    row[kColName] = name;
+    row[kColRegion] = region;
+    row[kColMoney] = "950";
+    row[kColMaterials] = "150";
+    row[kColFood] = "300";
+    row[kColPopulation] = "210";
+    row[kColTechnology] = "25";
+    row[kColIndustry] = "30";
+    row[kColCulture] = "30";
+    row[kColHealth] = "60";
+    row[kColEcology] = "70";
+    row[kColHappiness] = "60";
+    row[kColFarms] = "02";
+    row[kColHospitals] = "02";
+    row[kColStateResidence] = "01";
+    row[kColPoliticalSystem] = "03";
+    row[kColIdTag] = std::to_string(id);
+    row[kColReligion] = "01";
+    row[kColTradeBloc] = "02";
+    row[kColWebsite] = "https://en.wikipedia.org/wiki/" + name;
+    row[kColMilitary] = "05";
+    row[kColLocationX] = "";
+    row[kColLocationY] = "";
+    listIds.push_back(id);
+    return row;
+  }
+
+  bool FreePlaySelected() const override { return true; }
+  int RowCount() const override { return static_cast<int>(listIds.size()); }
+  StartRealmlingRow Row(int position) const override {
+    const auto& c = catalogue.at(listIds.at(static_cast<std::size_t>(position - 1)));
+    int points = 0;
+    for (int col = kColTechnology; col <= kColHappiness; ++col) {
+      points += static_cast<int>(NumberOr0(c[static_cast<std::size_t>(col)]));
+    }
+    return {c[kColName], c[kColRegion], religion, c[kColMoney], c[kColMaterials], c[kColFood],
+            c[kColPopulation], std::to_string(points), c[kColIdTag], c[kColLocationX],
+            c[kColLocationY]};
+  }
+  int SelectedRow() const override { return selected; }
+  int MapChoice() const override { return map; }
+  int VictoryChoice() const override { return victory; }
+  int DifficultyChoice() const override { return difficulty; }
+  int CeasefireChoice() const override { return ceasefire; }
+  std::vector<StartOpponentRow> OpponentRows() const override { return opponents; }
+  std::string CatalogueValue(int id, int column) const override {
+    auto it = catalogue.find(id);
+    return it == catalogue.end() ? "" : it->second[static_cast<std::size_t>(column)];
+  }
+  std::string PortraitPicture(int id) const override { return "white/" + std::to_string(id); }
+  std::string MarkerPicture(int id) const override { return "marker/" + std::to_string(id); }
+
+  std::map<int, std::array<std::string, 23>> catalogue;
+  std::vector<int> listIds;
+  std::string religion = "Islamic";
+  int selected = 1;
+  int map = 6;
+  int victory = 0;
+  int difficulty = 1;
+  int ceasefire = 3;
+  std::vector<StartOpponentRow> opponents;
+};
+
+struct StartFixture : ::testing::Test {
+  TempFolder temp;
+  DataFolder folder{temp.Path()};
+  GameWide game;
+  FakeSource source;
+  GameplayState state;
+  StartExtras extras;
+  ScriptedChance chance;
+  RecordingNavigator navigator;
+
+  void Start() {
+    state = GameplayState{};
+    extras = StartExtras{};
+    StartGame(source, game, chance, folder, navigator,
+              [this] { return StartTarget{state, extras}; });
+  }
+};
+
+TEST_F(StartFixture, PlayerRealmlingAndHandOver) {
+  source.Add(1, "Algeria", "Africa");
+  temp.Write("config.ini", "[Velm]\nPlayer=Ana\n");
+  Start();
+  EXPECT_EQ(navigator.calls,
+            (std::vector<std::string>{"StopMenuMusic", "HideMenu", "CloseSetup", "ShowGame"}));
+  EXPECT_EQ(state.Resource(kMoney), 950);
+  EXPECT_EQ(state.Resource(kPopulation), 210);
+  EXPECT_EQ(state.Resource(kHealth), 60);
+  EXPECT_EQ(state.Building(kFactory), 3);
+  EXPECT_EQ(state.Building(kLaboratory), 1);
+  EXPECT_EQ(state.Building(kUniversity), 3);
+  EXPECT_EQ(state.Building(kFarm), 2);
+  EXPECT_EQ(state.Building(kStateResidence), 1);
+  EXPECT_EQ(state.PoliticalSystem, 3);
+  EXPECT_EQ(state.GameMap, kWorld);
+  EXPECT_EQ(state.CeasefireTurns, 5);
+  ASSERT_EQ(state.Units.size(), 5u);
+  EXPECT_EQ(state.Units[0].Kind, "Military Squad");
+  EXPECT_EQ(state.Units[0].State, "Waiting");
+  EXPECT_EQ(state.Units[0].Location, "Algeria");
+  EXPECT_EQ(state.PlayerRealmlingName, "Algeria");
+  EXPECT_EQ(state.PlayerPortrait, "white/1");
+  EXPECT_EQ(state.PlayerWebsite, "https://en.wikipedia.org/wiki/Algeria");
+  EXPECT_EQ(game.PlayerInfo.RealmlingID, 1);
+  EXPECT_EQ(game.PlayerInfo.PlayerName, "Ana");
+  EXPECT_EQ(game.PlayerInfo.Region, "Africa");
+  EXPECT_EQ(game.PlayerInfo.TradeBloc, "Arab League");
+  ASSERT_EQ(state.Markers.size(), 1u);
+  EXPECT_EQ(state.Markers[0].Owner, 0);
+  EXPECT_EQ(state.Markers[0].RealmlingID, 1);
+  ASSERT_EQ(state.Scoreboard.size(), 1u);
+  EXPECT_EQ(state.Scoreboard[0].Realmling, "Algeria");
+  EXPECT_EQ(state.Scoreboard[0].PlayerName, "Ana");
+  EXPECT_EQ(state.Scoreboard[0].TotalPoints, "275");
+  EXPECT_EQ(state.Scoreboard[0].Relation, "-");
+  EXPECT_EQ(state.Scoreboard[0].Condition, "Playing");
+}
+
+TEST_F(StartFixture, BuildingsInvertTheAttributesWithFractionsKept) {
+  struct Case {
+    const char* technology;
+    const char* industry;
+    const char* culture;
+    double factories;
+    double laboratories;
+    double universities;
+  } cases[] = {{"25", "30", "30", 3, 1, 3},
+               {"25", "25", "30", 2.5, 1.25, 3},
+               {"10", "60", "10", 6, -2, 1},
+               {"abc", "", "35", 0, 0, 3.5}};
+  source.Add(200, "Myland", "Oceania");
+  for (const auto& c : cases) {
+    source.catalogue[200][kColTechnology] = c.technology;
+    source.catalogue[200][kColIndustry] = c.industry;
+    source.catalogue[200][kColCulture] = c.culture;
+    Start();
+    EXPECT_EQ(state.Building(kFactory), c.factories) << c.technology << "/" << c.industry;
+    EXPECT_EQ(state.Building(kLaboratory), c.laboratories) << c.technology << "/" << c.industry;
+    EXPECT_EQ(state.Building(kUniversity), c.universities);
+  }
+}
+
+TEST_F(StartFixture, SquadsCeasefireAndPlayerName) {
+  source.Add(1, "Algeria", "Africa");
+  for (auto [military, units] : {std::pair{"0", 0u}, std::pair{"6", 6u}, std::pair{"-3", 0u},
+                                 std::pair{"99999999999", 0u}, std::pair{"2000000000", 1000u}}) {
+    source.catalogue[1][kColMilitary] = military;
+    Start();
+    EXPECT_EQ(state.Units.size(), units) << military;
+  }
+  for (int choice = 0; choice < 6; ++choice) {
+    source.ceasefire = choice;
+    Start();
+    EXPECT_EQ(state.CeasefireTurns, (std::array{0, 1, 3, 5, 10, 15}[choice]));
+  }
+  EXPECT_EQ(game.PlayerInfo.PlayerName, "Player1");  // no config.ini
+}
+
+TEST_F(StartFixture, UnknownCodesNameNothing) {
+  source.Add(1, "Algeria", "Africa");
+  Start();
+  ASSERT_EQ(game.PlayerInfo.TradeBloc, "Arab League");
+  source.catalogue[1][kColTradeBloc] = "15";
+  source.catalogue[1][kColPoliticalSystem] = "7";
+  Start();
+  EXPECT_EQ(game.PlayerInfo.TradeBloc, "");  // not the earlier game's bloc
+  EXPECT_FALSE(state.PoliticalSystem.has_value());
+  source.catalogue[1][kColPoliticalSystem] = "x";
+  Start();
+  EXPECT_EQ(state.PoliticalSystem, 0);  // not a number counts as 0
+}
+
+TEST_F(StartFixture, FileRealmlingMarkersAndImprovements) {
+  auto& row = source.Add(196, "Myland", "Oceania");
+  row[kColLocationX] = "4500";
+  row[kColLocationY] = "300.5";
+  source.map = 5;
+  Start();
+  ASSERT_EQ(state.Markers.size(), 1u);
+  EXPECT_EQ(state.Markers[0].Map, kOceania);
+  EXPECT_EQ(state.Markers[0].PicturePath, "marker/196");
+  EXPECT_EQ(state.Markers[0].Left, 4500);
+  EXPECT_EQ(state.Markers[0].Top, 300.5);
+  EXPECT_EQ(state.ImprovementAt(7).Name, "Overseas Survivor");
+
+  row[kColRegion] = "World";
+  source.religion = "";
+  source.map = 6;
+  Start();
+  EXPECT_TRUE(state.Markers.empty());
+  EXPECT_EQ(state.ImprovementAt(7).Name, "Black Force");
+  EXPECT_EQ(state.ImprovementAt(8).Name, "Diamond Mining");
+  EXPECT_EQ(state.ImprovementAt(9).Name, "Christian Faith");
+  EXPECT_EQ(extras.ImprovementPictures.Improvement7, 1);
+  EXPECT_EQ(extras.ImprovementPictures.Improvement8, 7);
+  EXPECT_EQ(extras.ImprovementPictures.Improvement9, 1);
+}
+
+TEST_F(StartFixture, ImprovementsByRegionAndReligion) {
+  source.Add(106, "Japan", "Asia");
+  source.religion = "Islamic";
+  Start();
+  const Improvement& seven = state.ImprovementAt(7);
+  EXPECT_EQ(seven.Name, "Oil Extractor");
+  EXPECT_EQ(seven.Cost1.Amount, 40);
+  EXPECT_EQ(seven.Cost1.Resource, kCulture);
+  EXPECT_EQ(seven.Cost2->Amount, 30);
+  EXPECT_EQ(seven.Cost2->Resource, kMaterials);
+  EXPECT_EQ(seven.Benefit.Amount, 350);
+  EXPECT_EQ(seven.Benefit.Resource, kMoney);
+  EXPECT_EQ(state.ImprovementAt(8).Name, "Overcrowding");
+  EXPECT_EQ(state.ImprovementAt(8).Benefit.Resource, kPopulation);
+  EXPECT_EQ(state.ImprovementAt(9).Name, "Islamic Blessing");
+  EXPECT_EQ(state.ImprovementAt(9).Cost2->Amount, 250);
+  EXPECT_EQ(extras.ImprovementPictures.Improvement7, 4);
+  EXPECT_EQ(extras.ImprovementPictures.Improvement8, 10);
+  EXPECT_EQ(extras.ImprovementPictures.Improvement9, 2);
+  for (int g = 0; g < 7; ++g) {
+    EXPECT_EQ(ReligionImprovement(g).Cost1.Amount, 40);
+    EXPECT_EQ(ReligionImprovement(g).Cost1.Resource, kCulture);
+  }
+  EXPECT_EQ(ReligionImprovement(5).Name, "Pagan Rites ");
+  EXPECT_EQ(RegionImprovement2(4).Name, "Grand Festival");
+  EXPECT_EQ(RegionImprovement2(4).Cost1.Amount, 70);
+  EXPECT_EQ(state.ImprovementAt(1).Name, "Holiday Party");  // the fixed six stay
+}
+
+TEST_F(StartFixture, OnlyTickedRowsTakeSlots) {
+  for (int id = 139; id <= 150; ++id) source.Add(id, "Realm" + std::to_string(id), "Europe");
+  source.map = 4;
+  source.opponents = {{"AI 1", true, 2, 0}, {"AI 2", false, 3, 1}, {"AI 3", true, 4, 2},
+                      {"AI 4", false, 0, 1}, {"AI 5", false, 0, 1}, {"AI 6", false, 0, 1},
+                      {"AI 7", false, 0, 1}};
+  Start();
+  EXPECT_EQ(game.IA[1].Playing, 1);
+  EXPECT_EQ(game.IA[1].RealmlingID, 140);
+  EXPECT_EQ(game.IA[1].RealmlingName, "Realm140");
+  EXPECT_EQ(game.IA[1].PlayerName, "AI 1");
+  EXPECT_EQ(game.IA[1].Points, 275);
+  EXPECT_EQ(game.IA[1].Alliance, "Allied");
+  EXPECT_EQ(game.IA[1].Recognized, 1);
+  EXPECT_EQ(game.IA[1].MilitaryUnits, 5);
+  EXPECT_EQ(game.IA[2].Playing, 0);
+  EXPECT_EQ(game.IA[2].RealmlingID, 0);
+  EXPECT_EQ(game.IA[3].RealmlingID, 142);
+  EXPECT_EQ(game.IA[3].Alliance, "Not allied");
+  ASSERT_EQ(state.Scoreboard.size(), 3u);
+  EXPECT_EQ(state.Scoreboard[1].Realmling, "Realm140");
+  EXPECT_EQ(state.Scoreboard[2].Realmling, "Realm142");
+  EXPECT_EQ(state.Scoreboard[2].Relation, std::to_string(game.IA[3].Esteem));
+  EXPECT_EQ(extras.OpponentRealmlingNames, (std::vector<std::string>{"Realm140", "Realm142"}));
+
+  // A second game starts from empty slots.
+  game.IA[5].InvasionTurn = 3;
+  game.IA[5].Playing = 1;
+  source.opponents[2].Ticked = false;
+  Start();
+  EXPECT_EQ(game.IA[3].Playing, 0);
+  EXPECT_EQ(game.IA[5].Playing, 0);
+  EXPECT_EQ(game.IA[5].InvasionTurn, 0);
+  EXPECT_EQ(state.Scoreboard.size(), 2u);
+}
+
+TEST_F(StartFixture, RandomOpponentsDifferFromEachOtherAndThePlayer) {
+  for (int id = 78; id <= 89; ++id) source.Add(id, "Realm" + std::to_string(id), "South America");
+  source.map = 2;
+  source.selected = 3;
+  for (int k = 1; k <= 7; ++k) source.opponents.push_back({"AI " + std::to_string(k), true, 0, 1});
+  ClockChance real;
+  for (int game_number = 0; game_number < 20; ++game_number) {
+    state = GameplayState{};
+    extras = StartExtras{};
+    StartGame(source, game, real, folder, navigator, [this] { return StartTarget{state, extras}; });
+    std::set<int> ids{80};
+    for (int k = 1; k <= 7; ++k) {
+      EXPECT_EQ(game.IA[static_cast<std::size_t>(k)].Playing, 1);
+      ids.insert(game.IA[static_cast<std::size_t>(k)].RealmlingID);
+    }
+    EXPECT_EQ(ids.size(), 8u);
+  }
+}
+
+TEST_F(StartFixture, DrawRetriesUntilARealmlingIsFree) {
+  for (int id = 78; id <= 89; ++id) source.Add(id, "Realm" + std::to_string(id), "South America");
+  source.opponents = {{"AI 1", true, 0, 1}, {"AI 2", true, 0, 1}};
+  // Row 1 is the player's; the second slot draws row 2 (taken by slot 1) before row 5.
+  chance = ScriptedChance({1, 2, 50, 2, 2, 5, 50, 1});
+  Start();
+  EXPECT_EQ(game.IA[1].RealmlingID, 79);
+  EXPECT_EQ(game.IA[2].RealmlingID, 82);
+}
+
+TEST_F(StartFixture, EsteemByRelationAndTheTradeOffer) {
+  source.Add(1, "Algeria", "Africa");
+  auto& other = source.Add(2, "Angola", "Africa");
+  other[kColMaterials] = "347";
+  other[kColFood] = "1203";
+  source.opponents = {{"AI 1", true, 2, 0}};
+  struct Case {
+    int relation;
+    int low;
+    int high;
+  } relations[] = {{0, 65, 100}, {1, 35, 65}, {2, 0, 35}};
+  for (const auto& c : relations) {
+    source.opponents[0].RelationChoice = c.relation;
+    chance = ScriptedChance({}, ScriptedChance::Fallback::High);
+    Start();
+    EXPECT_EQ(chance.calls[0], (std::pair<int32_t, int32_t>{c.low, c.high}));
+    EXPECT_EQ(game.IA[1].Esteem, c.high);
+    EXPECT_EQ(game.IA[1].Alliance, c.relation == 0 ? "Allied" : "Not allied");
+  }
+
+  // Same bloc: a fifth; the coin toss decides the direction.
+  chance = ScriptedChance({50, 1});
+  Start();
+  EXPECT_EQ(game.IA[1].ExportResource, kMaterials);
+  EXPECT_EQ(game.IA[1].ExportAmount, 69);
+  EXPECT_EQ(game.IA[1].ImportResource, kFood);
+  EXPECT_EQ(game.IA[1].ImportAmount, 240);
+  // Another bloc: a tenth.
+  other[kColTradeBloc] = "01";
+  chance = ScriptedChance({50, 2});
+  Start();
+  EXPECT_EQ(game.IA[1].TradeBloc, "African Union");
+  EXPECT_EQ(game.IA[1].ExportResource, kFood);
+  EXPECT_EQ(game.IA[1].ExportAmount, 120);
+  EXPECT_EQ(game.IA[1].ImportAmount, 34);
+  // Both of no bloc at all count as one bloc.
+  other[kColTradeBloc] = "77";
+  source.catalogue[1][kColTradeBloc] = "99";
+  chance = ScriptedChance({50, 1});
+  Start();
+  EXPECT_EQ(game.IA[1].ExportAmount, 69);
+}
+
+TEST_F(StartFixture, SharedMarkerBelongsToTheLastSideSetUp) {
+  source.Add(1, "Algeria", "Africa");
+  source.Add(2, "Angola", "Africa");
+  source.map = 0;
+  source.opponents = {{"AI 1", true, 1, 1}, {"AI 2", true, 1, 1}};
+  Start();
+  ASSERT_EQ(state.Markers.size(), 1u);
+  EXPECT_EQ(state.Markers[0].RealmlingID, 1);
+  EXPECT_EQ(state.Markers[0].Owner, 2);
+}
+
+TEST_F(StartFixture, FileOpponentMarkerIsReadAgainFromItsFile) {
+  source.Add(1, "Algeria", "Africa");
+  source.Add(196, "Myland", "Africa");
+  source.Add(197, "../evil", "Africa");
+  temp.Write("realmlings/Myland.dat", "[Velm]\nLocation_X=1200\nLocation_Y=450\n");
+  source.map = 0;
+  source.opponents = {{"AI 1", true, 2, 1}, {"AI 2", true, 3, 1}};
+  Start();
+  ASSERT_EQ(state.Markers.size(), 3u);
+  const MapMarker& mine = state.Markers[1];
+  EXPECT_EQ(mine.Owner, 1);
+  EXPECT_EQ(mine.Map, kAfrica);
+  EXPECT_EQ(mine.PicturePath, folder.Realmlings() + "/Myland_transparent.gif");
+  EXPECT_EQ(mine.Left, 1200);
+  EXPECT_EQ(mine.Top, 450);
+  const MapMarker& outside = state.Markers[2];
+  EXPECT_EQ(outside.PicturePath, "");  // a name that leaves the folder loads no file
+  EXPECT_EQ(outside.Left, 0);
+  // On the World map a file opponent has no marker, but its row and name are there.
+  source.map = 6;
+  Start();
+  EXPECT_EQ(state.Markers.size(), 1u);
+  EXPECT_EQ(state.Scoreboard.size(), 3u);
+}
+
+}  // namespace
+}  // namespace velmora
