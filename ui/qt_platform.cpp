@@ -137,8 +137,8 @@ void QtPlatform::PlayMedia(MediaChannel channel, const std::string& path, bool l
   p.wanted = true;
   if (p.scheduled) return;
   p.scheduled = true;
-  // Started from the event loop, so the window that asked is shown first.
-  QTimer::singleShot(0, qApp, [this, channel] { StartNow(channel); });
+  // Started a moment later from the event loop, so the window that asked is up first.
+  QTimer::singleShot(100, qApp, [this, channel] { StartNow(channel); });
 }
 
 void QtPlatform::StopMedia(MediaChannel channel) {
