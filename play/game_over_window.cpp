@@ -1,5 +1,6 @@
 #include "play/game_over_window.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -109,6 +110,15 @@ GameOverWindow::GameOverWindow(GameOverModel& model, QWidget* parent)
   connect(exportButton, &QPushButton::clicked, this, [this] { model_.ClickExport(); });
   connect(menuButton, &QPushButton::clicked, this, [this] { model_.ClickMenu(); });
   Refresh();
+}
+
+void GameOverWindow::closeEvent(QCloseEvent* event) {
+  // A close from outside the program would leave a won game running: only the button closes.
+  if (event->spontaneous()) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
 }
 
 void GameOverWindow::Refresh() {

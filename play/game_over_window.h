@@ -18,6 +18,7 @@ class GameOverWindow : public QDialog {
 
  protected:
   void reject() override {}  // no Escape: the game always ends through the button
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   GameOverModel& model_;

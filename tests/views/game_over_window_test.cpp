@@ -12,6 +12,7 @@
 
 #include "play/turn.h"
 #include "support/fake_platform.h"
+#include "support/scripted_chance.h"
 #include "support/temp_folder.h"
 #include "ui/application.h"
 #include "ui/twips.h"
@@ -99,6 +100,48 @@ TEST(GameOverFromApplication, RunsModallyAndLeavesTheGameOnce) {
   EXPECT_EQ(shownLine, "You won the game!");
   EXPECT_EQ(leaves, 1);
   EXPECT_EQ(application.Game().GameInProgress, 0);
+}
+
+// The program's windows, with the battles counted instead of fought.
+class BattleCountingApplication : public Application {
+ public:
+  using Application::Application;
+  void RunBattle() override { ++battles; }
+  int battles = 0;
+};
+
+TEST(GameOverFromApplication, EndTurnStopsOnceBackToMenuHasLeftTheGame) {
+  testing::TempFolder folder;
+  BattleCountingApplication application(QString::fromStdString(folder.Path()));
+  GameWide& game = application.Game();
+  game.ClearForNewGame();
+  game.GameInProgress = 1;
+  game.VictoryType = kConquest;  // no opponent: won at the first End Turn
+  game.IA[2].InvasionTurn = 2;   // left over, and must not be fought
+  testing::ScriptedChance chance({}, testing::ScriptedChance::Fallback::High);
+  GameContext context{game, application.Os(), application, chance, application.Folder()};
+  GameplayState state;
+  for (int i = kTechnology; i <= kHappiness; ++i) state.Resource(i) = 50;
+  state.Scoreboard.push_back({"Valdoria", "Player1", "0", "-", "Playing"});
+  application.SetGameResultSource(&state, [&] {
+    game.GameInProgress = 0;
+    application.HideConsole();
+  });
+  QTimer::singleShot(0, [] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() == "Game_Over" && top->isVisible()) {
+        QTest::mouseClick(top->findChild<QPushButton*>("Menu_btn"), Qt::LeftButton);
+      }
+    }
+  });
+  EndTurn(state, BalanceSheet{}, context);
+  EXPECT_EQ(game.GameInProgress, 0);
+  EXPECT_EQ(state.Turn, 1);
+  EXPECT_EQ(state.Scoreboard[0].TotalPoints, "0");
+  EXPECT_EQ(application.battles, 0);
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(top->objectName() == "Game_Over" && top->isVisible());
+  }
 }
 
 TEST_F(GameOverWindowTest, Screenshot) {
