@@ -74,6 +74,13 @@ struct MapMarker {
   bool IsBuiltIn() const { return RealmlingID >= 1 && RealmlingID <= 195; }
 };
 
+// What the result screen shows: the line and the picture (1 victory, 2 defeat, 0 none) chosen
+// by the victory check before the screen opens.
+struct GameResultChoice {
+  std::string ResultLine;
+  int Picture = 0;
+};
+
 struct GameClock {
   int32_t ClockTenths = 0;
   std::string ClockText;
@@ -105,6 +112,7 @@ struct GameplayState {
   std::string PlayerRealmlingName = "Realmling Name";
   std::string PlayerWebsite;
   std::string PlayerPortrait;  // picture reference: a resource name or a file path
+  GameResultChoice Result;     // set by the victory check, read by the result screen
 
   Improvement& ImprovementAt(int number) { return Improvements[static_cast<std::size_t>(number - 1)]; }
   const Improvement& ImprovementAt(int number) const {

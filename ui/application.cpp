@@ -8,6 +8,8 @@
 #include "frontend/menu_model.h"
 #include "frontend/menu_window.h"
 #include "frontend/options_window.h"
+#include "play/console_window.h"
+#include "play/game_over_window.h"
 #include "ui/widgets.h"
 
 namespace velmora {
@@ -73,9 +75,54 @@ void Application::CloseSetup() {}
 void Application::ShowGame() {}
 void Application::CloseGame() {}
 void Application::RunBattle() {}
-void Application::RunGameResult() {}
-void Application::ShowConsole() {}
-void Application::HideConsole() {}
+
+void Application::SetGameResultSource(const GameplayState* state, std::function<void()> leaveGame) {
+  resultState_ = state;
+  resultLeaveGame_ = std::move(leaveGame);
+}
+
+void Application::RunGameResult() {
+  std::function<void()> leaveGame = resultLeaveGame_;
+  if (!leaveGame) {
+    // No game window told us how to leave: end the game the plain way.
+    leaveGame = [this] {
+      game_.GameInProgress = 0;
+      HideConsole();
+      CloseGame();
+      ShowMenu();
+      PlayMenuMusic();
+    };
+  }
+  GameOverModel model(folder_, *platform_, std::move(leaveGame));
+  model.Load(resultState_ != nullptr ? resultState_->Scoreboard : std::vector<ScoreRow>{});
+  if (resultState_ != nullptr) model.SetResult(resultState_->Result);
+  // No parent: the game window closes while this screen is still running.
+  GameOverWindow window(model);
+  CentreOnScreen(&window);
+  window.exec();
+}
+
+void Application::EnsureConsole() {
+  if (consoleWindow_) return;
+  consoleModel_ = std::make_unique<ConsoleModel>(game_, *platform_);
+  consoleModel_->Load();
+  consoleWindow_ = std::make_unique<ConsoleWindow>(*consoleModel_);
+  CentreOnScreen(consoleWindow_.get());
+}
+
+void Application::ShowConsole() {
+  EnsureConsole();
+  consoleModel_->Show();
+  consoleWindow_->Refresh();
+  consoleWindow_->raise();
+  consoleWindow_->activateWindow();
+}
+
+void Application::HideConsole() {
+  if (!consoleWindow_) return;
+  consoleModel_->Hide();
+  consoleWindow_->Refresh();
+}
 
 void Application::QuitProgram() {
   game_.GameInProgress = 0;

@@ -3,6 +3,7 @@
 // windows reach each other.
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "common/data_folder.h"
@@ -14,6 +15,9 @@ namespace velmora {
 
 class MenuModel;
 class MenuWindow;
+class ConsoleModel;
+class ConsoleWindow;
+struct GameplayState;
 
 class Application : public QObject, public Navigator {
   Q_OBJECT
@@ -46,12 +50,24 @@ class Application : public QObject, public Navigator {
   void HideConsole() override;
   void QuitProgram() override;
 
+  // The console lives for the whole run: made hidden, with its start line, by the first game
+  // window (call this when the game window is created), then only shown and hidden.
+  void EnsureConsole();
+  ConsoleWindow* Console() { return consoleWindow_.get(); }
+  // What the result screen reads: the game window's state (its scoreboard and the chosen
+  // result) and its LeaveGame. The game window sets it when made and clears it when closed.
+  void SetGameResultSource(const GameplayState* state, std::function<void()> leaveGame);
+
  private:
   GameWide game_;
   DataFolder folder_;
   std::unique_ptr<QtPlatform> platform_;
   std::unique_ptr<MenuModel> menuModel_;
   std::unique_ptr<MenuWindow> menuWindow_;
+  std::unique_ptr<ConsoleModel> consoleModel_;
+  std::unique_ptr<ConsoleWindow> consoleWindow_;
+  const GameplayState* resultState_ = nullptr;
+  std::function<void()> resultLeaveGame_;
 };
 
 }  // namespace velmora

@@ -1,0 +1,156 @@
+#include "play/game_over_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdlib>
+
+#include "play/turn.h"
+#include "support/fake_platform.h"
+#include "support/scripted_chance.h"
+#include "support/temp_folder.h"
+#include "ui/application.h"
+#include "ui/twips.h"
+
+namespace velmora {
+namespace {
+
+class GameOverWindowTest : public ::testing::Test {
+ protected:
+  GameOverWindowTest() {
+    scoreboard = {{"Valdoria", "Player1", "588", "-", "Playing"},
+                  {"Norland", "Ann", "318", "47", "Playing"}};
+    model.Load(scoreboard);
+    GameResultChoice result;
+    ChooseGameResult(result, kVictory);
+    model.SetResult(result);
+  }
+  testing::FakePlatform platform;
+  DataFolder folder{"/games/velmora"};
+  std::vector<std::string> order;
+  std::vector<ScoreRow> scoreboard;
+  GameOverModel model{folder, platform, [this] { order.push_back("leave"); }};
+};
+
+TEST_F(GameOverWindowTest, ABorderlessModalScreenInItsColours) {
+  GameOverWindow window(model);
+  EXPECT_EQ(window.objectName(), "Game_Over");
+  EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(window.isModal());
+  EXPECT_EQ(window.size(), TwipSize(4695, 5175));
+  EXPECT_EQ(window.grab().toImage().pixelColor(2, 2), QColor(255, 192, 128));
+  auto* menu = window.findChild<QPushButton*>("Menu_btn");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->text(), "Back to menu");
+  EXPECT_TRUE(menu->isDefault());
+  EXPECT_EQ(window.findChild<QPushButton*>("Export_btn")->text(), "Export table");
+  EXPECT_EQ(window.findChild<QLabel*>("Result_lbl")->text(), "You won the game!");
+  EXPECT_FALSE(window.findChild<QLabel*>("Result_img")->pixmap().isNull());
+  auto* positions = window.findChild<QTreeWidget*>("Positions_lst");
+  ASSERT_EQ(positions->columnCount(), 4);
+  EXPECT_EQ(positions->headerItem()->text(3), "Relation");
+  ASSERT_EQ(positions->topLevelItemCount(), 2);
+  EXPECT_EQ(positions->topLevelItem(0)->text(3), "-");
+  EXPECT_EQ(positions->topLevelItem(1)->text(1), "Ann");
+}
+
+TEST_F(GameOverWindowTest, ExportDoesNothingAndBackToMenuClosesThenLeaves) {
+  GameOverWindow window(model);
+  window.show();
+  QTest::mouseClick(window.findChild<QPushButton*>("Export_btn"), Qt::LeftButton);
+  EXPECT_TRUE(order.empty());
+  EXPECT_TRUE(window.isVisible());
+  QTest::keyClick(&window, Qt::Key_Escape);  // no way out but the button
+  EXPECT_TRUE(window.isVisible());
+  model.closeScreen = [&] {
+    order.push_back("close");
+    window.accept();
+  };
+  QTest::mouseClick(window.findChild<QPushButton*>("Menu_btn"), Qt::LeftButton);
+  EXPECT_EQ(order, (std::vector<std::string>{"close", "leave"}));
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST(GameOverFromApplication, RunsModallyAndLeavesTheGameOnce) {
+  testing::TempFolder folder;
+  Application application(QString::fromStdString(folder.Path()));
+  application.Game().GameInProgress = 1;
+  GameplayState state;
+  state.Scoreboard.push_back({"Valdoria", "Player1", "600", "-", "Playing"});
+  ChooseGameResult(state.Result, kVictory);
+  int leaves = 0;
+  application.SetGameResultSource(&state, [&] {
+    ++leaves;
+    application.Game().GameInProgress = 0;
+  });
+  QString shownLine;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() != "Game_Over" || !top->isVisible()) continue;
+      shownLine = top->findChild<QLabel*>("Result_lbl")->text();
+      QTest::keyClick(top, Qt::Key_Return);  // the default button
+    }
+  });
+  application.RunGameResult();
+  EXPECT_EQ(shownLine, "You won the game!");
+  EXPECT_EQ(leaves, 1);
+  EXPECT_EQ(application.Game().GameInProgress, 0);
+}
+
+// The program's windows, with the battles counted instead of fought.
+class BattleCountingApplication : public Application {
+ public:
+  using Application::Application;
+  void RunBattle() override { ++battles; }
+  int battles = 0;
+};
+
+TEST(GameOverFromApplication, EndTurnStopsOnceBackToMenuHasLeftTheGame) {
+  testing::TempFolder folder;
+  BattleCountingApplication application(QString::fromStdString(folder.Path()));
+  GameWide& game = application.Game();
+  game.ClearForNewGame();
+  game.GameInProgress = 1;
+  game.VictoryType = kConquest;  // no opponent: won at the first End Turn
+  game.IA[2].InvasionTurn = 2;   // left over, and must not be fought
+  testing::ScriptedChance chance({}, testing::ScriptedChance::Fallback::High);
+  GameContext context{game, application.Os(), application, chance, application.Folder()};
+  GameplayState state;
+  for (int i = kTechnology; i <= kHappiness; ++i) state.Resource(i) = 50;
+  state.Scoreboard.push_back({"Valdoria", "Player1", "0", "-", "Playing"});
+  application.SetGameResultSource(&state, [&] {
+    game.GameInProgress = 0;
+    application.HideConsole();
+  });
+  QTimer::singleShot(0, [] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() == "Game_Over" && top->isVisible()) {
+        QTest::mouseClick(top->findChild<QPushButton*>("Menu_btn"), Qt::LeftButton);
+      }
+    }
+  });
+  EndTurn(state, BalanceSheet{}, context);
+  EXPECT_EQ(game.GameInProgress, 0);
+  EXPECT_EQ(state.Turn, 1);
+  EXPECT_EQ(state.Scoreboard[0].TotalPoints, "0");
+  EXPECT_EQ(application.battles, 0);
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(top->objectName() == "Game_Over" && top->isVisible());
+  }
+}
+
+TEST_F(GameOverWindowTest, Screenshot) {
+  const char* shots = std::getenv("VELMORA_SCREENSHOTS");
+  if (shots == nullptr) GTEST_SKIP() << "VELMORA_SCREENSHOTS not set";
+  GameOverWindow window(model);
+  window.show();
+  EXPECT_TRUE(window.grab().save(QString(shots) + "/game_over.png"));
+}
+
+}  // namespace
+}  // namespace velmora
