@@ -34,9 +34,10 @@ Application::Application(const QString& programFolder)
 Application::~Application() = default;
 
 bool Application::Start() {
-  menuWindow_ = std::make_unique<MenuWindow>(*menuModel_);
+  // The menu's controls are built after its start-up steps, so the edition notice, the first
+  // window a player sees, does not wait for them.
   if (!menuModel_->Load()) return false;
-  menuWindow_->Refresh();
+  menuWindow_ = std::make_unique<MenuWindow>(*menuModel_);
   CentreOnScreen(menuWindow_.get());
   menuWindow_->show();
   return true;
