@@ -106,9 +106,7 @@ struct GameplayState {
   std::string PlayerWebsite;
   std::string PlayerPortrait;  // picture reference: a resource name or a file path
 
-  Improvement& ImprovementAt(int number) {
-    return Improvements[static_cast<std::size_t>(number - 1)];
-  }
+  Improvement& ImprovementAt(int number) { return Improvements[static_cast<std::size_t>(number - 1)]; }
   const Improvement& ImprovementAt(int number) const {
     return Improvements[static_cast<std::size_t>(number - 1)];
   }
@@ -125,19 +123,16 @@ inline std::array<Improvement, kImprovementCount> GameplayState::FixedImprovemen
   std::array<Improvement, kImprovementCount> list{};
   list[0] = {"Holiday Party", {150, kMoney}, ResourceAmount{200, kFood}, RequirementKind::None, 0,
              {10, kHappiness}};
-  list[1] = {
-      "Vaccine Campaign", {100, kMoney}, ResourceAmount{25, kMaterials}, RequirementKind::None, 0,
-      {10, kHealth}};
-  list[2] = {
-      "Immigration Wave", {250, kMoney}, std::nullopt, RequirementKind::MinimumTechnology, 30,
-      {35, kPopulation}};
-  list[3] = {"Fishing Trip", {50, kMaterials}, std::nullopt, RequirementKind::MinimumTechnology, 15,
-             {400, kFood}};
-  list[4] = {"Market Trade",  {300, kFood}, std::nullopt, RequirementKind::MinimumTechnology, 20,
+  list[1] = {"Vaccine Campaign", {100, kMoney}, ResourceAmount{25, kMaterials},
+             RequirementKind::None, 0, {10, kHealth}};
+  list[2] = {"Immigration Wave", {250, kMoney}, std::nullopt, RequirementKind::MinimumTechnology,
+             30, {35, kPopulation}};
+  list[3] = {"Fishing Trip", {50, kMaterials}, std::nullopt, RequirementKind::MinimumTechnology,
+             15, {400, kFood}};
+  list[4] = {"Market Trade", {300, kFood}, std::nullopt, RequirementKind::MinimumTechnology, 20,
              {25, kMaterials}};
-  list[5] = {
-      "Coining Operation", {55, kMaterials}, std::nullopt, RequirementKind::StateResidence, 0,
-      {200, kMoney}};
+  list[5] = {"Coining Operation", {55, kMaterials}, std::nullopt, RequirementKind::StateResidence,
+             0, {200, kMoney}};
   return list;
 }
 
