@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "common/chance.h"
 #include "common/data_folder.h"
 #include "common/game_wide.h"
 #include "ui/navigator.h"
@@ -14,6 +15,8 @@ namespace velmora {
 
 class MenuModel;
 class MenuWindow;
+class GameplayModel;
+class GameplayWindow;
 
 class Application : public QObject, public Navigator {
   Q_OBJECT
@@ -28,6 +31,13 @@ class Application : public QObject, public Navigator {
   const DataFolder& Folder() const { return folder_; }
   Platform& Os() { return *platform_; }
   MenuWindow* Menu() { return menuWindow_.get(); }
+  Chance& Luck() { return *chance_; }
+
+  // A new game window with a fresh game, loaded but not shown yet: the game start fills its
+  // state, then ShowGame shows it. An earlier game window is closed first.
+  GameplayModel& NewGame();
+  GameplayModel* Gameplay() { return gameModel_.get(); }
+  GameplayWindow* GameplayView() { return gameWindow_.get(); }
 
   void ShowMenu() override;
   void HideMenu() override;
@@ -52,6 +62,9 @@ class Application : public QObject, public Navigator {
   std::unique_ptr<QtPlatform> platform_;
   std::unique_ptr<MenuModel> menuModel_;
   std::unique_ptr<MenuWindow> menuWindow_;
+  std::unique_ptr<Chance> chance_;
+  std::unique_ptr<GameplayModel> gameModel_;
+  std::unique_ptr<GameplayWindow> gameWindow_;
 };
 
 }  // namespace velmora
