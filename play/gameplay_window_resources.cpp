@@ -124,7 +124,8 @@ ResourcePanel::ResourcePanel(GameplayModel& model, QWidget* parent)
   Heading("Realmling Points", this, 400)->setObjectName("Points_lbl");
   points_ = new QLabel(this);
   points_->setObjectName("Totalpoints_lbl");
-  points_->setGeometry(8, 424, 210, 20);
+  points_->setGeometry(8, 422, 210, 36);
+  points_->setWordWrap(true);
   QFont pointsFont = points_->font();
   pointsFont.setBold(true);
   points_->setFont(pointsFont);
@@ -132,7 +133,7 @@ ResourcePanel::ResourcePanel(GameplayModel& model, QWidget* parent)
   bar_->setObjectName("ProgressBar1");
   bar_->setRange(0, kMaximumPoints);
   bar_->setTextVisible(false);
-  bar_->setGeometry(8, 448, 208, 16);
+  bar_->setGeometry(8, 462, 208, 16);
 
   endTurn_ = new QPushButton(this);
   endTurn_->setObjectName("Endturn_btn");
