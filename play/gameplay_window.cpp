@@ -72,26 +72,26 @@ void GameplayWindow::BuildMenu() {
     const char* caption;
     const char* name;
     QKeySequence shortcut;
-    void (GameplayModel::*click)();
+    void (*click)(GameplayModel&);
     bool separatorAfter;
   };
   const Entry entries[] = {
-      {"&Game", "Go to &Menu", "gotomenu", QKeySequence("Ctrl+M"), &GameplayModel::ClickGoToMenu,
-       true},
-      {"&Game", "&Save game", "savegame", QKeySequence("Ctrl+S"), &GameplayModel::ClickSaveGame,
-       false},
+      {"&Game", "Go to &Menu", "gotomenu", QKeySequence("Ctrl+M"),
+       [](GameplayModel& m) { m.ClickGoToMenu(); }, true},
+      {"&Game", "&Save game", "savegame", QKeySequence("Ctrl+S"),
+       [](GameplayModel& m) { m.ClickSaveGame(); }, false},
       {"&Game", "Sa&ve game as...", "savegameas", QKeySequence("Ctrl+V"),
-       &GameplayModel::ClickSaveGameAs, true},
-      {"&Game", "&Quit Velm", "quitvelm", QKeySequence("Ctrl+Q"), &GameplayModel::ClickQuitVelm,
-       false},
-      {"&Tools", "&Console", "consolebtn", QKeySequence("Ctrl+C"), &GameplayModel::ClickConsole,
-       true},
-      {"&Tools", "&Options", "optionsmenu", QKeySequence("Ctrl+O"), &GameplayModel::ClickOptions,
-       false},
+       [](GameplayModel& m) { m.ClickSaveGameAs(); }, true},
+      {"&Game", "&Quit Velm", "quitvelm", QKeySequence("Ctrl+Q"),
+       [](GameplayModel& m) { m.ClickQuitVelm(); }, false},
+      {"&Tools", "&Console", "consolebtn", QKeySequence("Ctrl+C"),
+       [](GameplayModel& m) { m.ClickConsole(); }, true},
+      {"&Tools", "&Options", "optionsmenu", QKeySequence("Ctrl+O"),
+       [](GameplayModel& m) { m.ClickOptions(); }, false},
       {"&Help", "&Forum support", "forumsupport", QKeySequence("F1"),
-       &GameplayModel::ClickForumSupport, true},
+       [](GameplayModel& m) { m.ClickForumSupport(); }, true},
       {"&Help", "&Credits and Help", "creditsandhelp", QKeySequence("F2"),
-       &GameplayModel::ClickCreditsAndHelp, false},
+       [](GameplayModel& m) { m.ClickCreditsAndHelp(); }, false},
   };
   QMenu* menu = nullptr;
   QString menuTitle;
@@ -108,7 +108,7 @@ void GameplayWindow::BuildMenu() {
     auto click = entry.click;
     // The model may close this window from the click (leaving the game): nothing of the window
     // is touched afterwards.
-    connect(action, &QAction::triggered, this, [this, click] { (model_.*click)(); });
+    connect(action, &QAction::triggered, this, [this, click] { click(model_); });
     if (entry.separatorAfter) menu->addSeparator();
   }
 }
