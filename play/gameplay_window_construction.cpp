@@ -110,6 +110,7 @@ QWidget* ConstructionTab::MakeCard(int kind) {
   build_[k] = build;
   auto* sell = new QPushButton(QString::fromStdString(SellCaption(kind)), card);
   sell->setObjectName(QString("Sell_btn(%1)").arg(kind));
+  sell->setProperty("Tag", Text(kBuildingSellNames[k]));
   sell->setGeometry(118, kCardHeight - 44, kCardWidth - 128, 34);
   sell_[k] = sell;
 
