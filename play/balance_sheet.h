@@ -1,11 +1,33 @@
 #pragma once
 // The per-turn balance of the player's economy, a pure function of the game state.
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "play/gameplay_state.h"
 
 namespace velmora {
+
+// The fixed per-turn bonus of each political system, by PoliticalSystemCode index.
+struct PoliticalBonusRow {
+  int32_t Population = 0;
+  int32_t Food = 0;
+  int32_t Materials = 0;
+  int32_t Money = 0;
+  int32_t Health = 0;
+  int32_t Ecology = 0;
+  int32_t Happiness = 0;
+};
+inline constexpr std::array<PoliticalBonusRow, 6> kPoliticalBonus = {{
+    {-5, 0, 0, 125, 0, -1, -1},   // Dictatorship
+    {0, 0, 20, 50, -1, 0, -1},    // Monarchy
+    {0, 100, -20, 50, -1, 0, 0},  // Fascism
+    {0, 100, -10, -50, 0, 0, 1},  // Republic
+    {0, 0, -10, -50, 1, 1, 0},    // Socialism
+    {0, 100, -15, 0, 1, 0, -1},   // Communism
+}};
+// The bonus of a system, or nothing when no system (or no valid one) is current.
+std::optional<PoliticalBonusRow> PoliticalBonusOf(std::optional<int> system);
 
 struct BalanceSheet {
   bool HasPoliticalSystem = false;  // without one the bonus boxes show empty text
@@ -42,6 +64,7 @@ struct BalanceSheet {
   int32_t CultureLevel = 0;
   int32_t UniversityHappiness = 0;
   int32_t HappinessBalance = 0;
+  bool operator==(const BalanceSheet&) const = default;
 };
 
 BalanceSheet ComputeBalanceSheet(const GameplayState& state);

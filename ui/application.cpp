@@ -10,6 +10,8 @@
 #include "frontend/options_window.h"
 #include "play/console_window.h"
 #include "play/game_over_window.h"
+#include "play/gameplay_model.h"
+#include "play/gameplay_window.h"
 #include "ui/widgets.h"
 
 namespace velmora {
@@ -27,7 +29,8 @@ QString LockPath(const QString& programFolder) {
 
 Application::Application(const QString& programFolder)
     : folder_(QDir(programFolder).absolutePath().toStdString()),
-      platform_(std::make_unique<QtPlatform>(LockPath(programFolder))) {
+      platform_(std::make_unique<QtPlatform>(LockPath(programFolder))),
+      chance_(std::make_unique<ClockChance>()) {
   menuModel_ = std::make_unique<MenuModel>(game_, folder_, *platform_, *this);
 }
 
@@ -73,8 +76,39 @@ void Application::RunCredits() {
 void Application::RunCreator() {}
 void Application::ShowSetup() {}
 void Application::CloseSetup() {}
-void Application::ShowGame() {}
-void Application::CloseGame() {}
+GameplayModel& Application::NewGame() {
+  CloseGame();
+  gameModel_ =
+      std::make_unique<GameplayModel>(GameContext{game_, *platform_, *this, *chance_, folder_});
+  gameWindow_ = std::make_unique<GameplayWindow>(*gameModel_);
+  gameWindow_->Load();
+  // The console lives for the whole run; the first game window of the run creates it.
+  EnsureConsole();
+  GameplayModel* model = gameModel_.get();
+  SetGameResultSource(&model->State(), [model] { model->LeaveGame(); });
+  return *gameModel_;
+}
+
+void Application::ShowGame() {
+  if (!gameWindow_) return;
+  gameWindow_->Refresh();
+  CentreOnScreen(gameWindow_.get());
+  gameWindow_->show();
+  gameWindow_->raise();
+  gameWindow_->activateWindow();
+}
+
+void Application::CloseGame() {
+  if (!gameWindow_) return;
+  SetGameResultSource(nullptr, {});
+  // Called from the window's own menu: the window and its game go once the click has returned.
+  gameWindow_->StopTimers();
+  gameWindow_->hide();
+  GameplayWindow* window = gameWindow_.release();
+  GameplayModel* model = gameModel_.release();
+  connect(window, &QObject::destroyed, [model] { delete model; });
+  window->deleteLater();
+}
 void Application::RunBattle() {}
 
 void Application::SetGameResultSource(const GameplayState* state, std::function<void()> leaveGame) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/chance.h"
 #include "common/data_folder.h"
 #include "common/game_wide.h"
 #include "ui/navigator.h"
@@ -18,6 +19,8 @@ class MenuWindow;
 class ConsoleModel;
 class ConsoleWindow;
 struct GameplayState;
+class GameplayModel;
+class GameplayWindow;
 
 class Application : public QObject, public Navigator {
   Q_OBJECT
@@ -32,6 +35,13 @@ class Application : public QObject, public Navigator {
   const DataFolder& Folder() const { return folder_; }
   Platform& Os() { return *platform_; }
   MenuWindow* Menu() { return menuWindow_.get(); }
+  Chance& Luck() { return *chance_; }
+
+  // A new game window with a fresh game, loaded but not shown yet: the game start fills its
+  // state, then ShowGame shows it. An earlier game window is closed first.
+  GameplayModel& NewGame();
+  GameplayModel* Gameplay() { return gameModel_.get(); }
+  GameplayWindow* GameplayView() { return gameWindow_.get(); }
 
   void ShowMenu() override;
   void HideMenu() override;
@@ -68,6 +78,9 @@ class Application : public QObject, public Navigator {
   std::unique_ptr<ConsoleWindow> consoleWindow_;
   const GameplayState* resultState_ = nullptr;
   std::function<void()> resultLeaveGame_;
+  std::unique_ptr<Chance> chance_;
+  std::unique_ptr<GameplayModel> gameModel_;
+  std::unique_ptr<GameplayWindow> gameWindow_;
 };
 
 }  // namespace velmora

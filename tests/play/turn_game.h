@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "play/balance_sheet.h"
+#include "play/construction.h"
 #include "play/events.h"
 #include "play/turn.h"
 #include "play/turn_fixture.h"
@@ -29,8 +31,7 @@ class SeededChance : public Chance {
 };
 
 // The two rules of other tabs that a long game needs between End Turns. The stand-ins below
-// keep the turn tests on their own; point them at the real balance sheet and construction
-// tick when both are in the build.
+// swing the economy hard for the golden log, whose lines should change only with the turn.
 using SheetOf = std::function<BalanceSheet(const GameplayState&)>;
 using ConstructionTick = std::function<void(GameplayState&)>;
 
@@ -62,8 +63,13 @@ inline void StandInConstructionTick(GameplayState& state) {
   }
 }
 
-inline const SheetOf kSheetOf = StandInSheet;
-inline const ConstructionTick kConstructionTick = StandInConstructionTick;
+// The long game runs on the real economy: the balance sheet and the construction tick, run
+// three times since a tick brings only one negative stock back to 0.
+inline const SheetOf kSheetOf = ComputeBalanceSheet;
+inline const ConstructionTick kConstructionTick = [](GameplayState& state) {
+  ConstructionButtons buttons;
+  for (int tick = 0; tick < 3; ++tick) DeriveBuildingAttributes(state, buttons);
+};
 
 // Opponents that drift beyond their bounds (Timer4 brings them back), send a message now and
 // then and announce invasions two turns ahead.

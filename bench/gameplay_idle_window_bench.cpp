@@ -1,0 +1,122 @@
+// Idle cost of an open game window against a bare Qt program running the same nine timers
+// doing nothing, and screenshots of the Construction and Production tabs.
+//   gameplay_idle_window_bench bare SECONDS   -> prints the CPU share of one core used
+//   gameplay_idle_window_bench game SECONDS [TAB]
+//   gameplay_idle_window_bench shots FOLDER
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTabBar>
+#include <QTimer>
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "play/gameplay_window.h"
+#include "support/fake_platform.h"
+#include "support/recording_navigator.h"
+#include "support/scripted_chance.h"
+
+namespace {
+
+using namespace velmora;
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Waits `warmup` seconds, then measures `seconds` of CPU time against wall time.
+int Measure(QApplication& app, const char* label, double seconds) {
+  constexpr int kWarmupMs = 2000;
+  double cpuStart = 0;
+  QElapsedTimer wall;
+  QTimer::singleShot(kWarmupMs, [&] {
+    cpuStart = CpuSeconds();
+    wall.start();
+    QTimer::singleShot(static_cast<int>(seconds * 1000), [&] {
+      double cpu = CpuSeconds() - cpuStart;
+      double elapsed = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+      std::printf("%s cpu=%.3fs wall=%.3fs share=%.2f%%\n", label, cpu, elapsed,
+                  100.0 * cpu / elapsed);
+      std::fflush(stdout);
+      app.quit();
+    });
+  });
+  return app.exec();
+}
+
+GameplayState MidGame() {
+  GameplayState state;
+  state.Resources = {2450, 310, 900, 420, 0, 0, 0, 84, 67, 71};
+  state.Buildings = {4, 2, 3, 1, 6, 2};
+  state.PoliticalSystem = 3;
+  state.PlayerRealmlingName = "Velmark";
+  state.PlayerWebsite = "None";
+  return state;
+}
+
+struct Game {
+  GameWide wide;
+  testing::FakePlatform platform;
+  testing::RecordingNavigator navigator;
+  testing::ScriptedChance chance;
+  DataFolder folder{"/tmp"};
+  GameplayModel model{GameContext{wide, platform, navigator, chance, folder}};
+  std::unique_ptr<GameplayWindow> window;
+  explicit Game(int tab) {
+    window = std::make_unique<GameplayWindow>(model);
+    window->Load();
+    model.State() = MidGame();
+    model.ClickTab(tab);
+    window->Refresh();
+    window->show();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QString mode = argc > 1 ? QString(argv[1]) : QString("game");
+  const double seconds = argc > 2 ? QString(argv[2]).toDouble() : 20.0;
+
+  if (mode == "bare") {
+    QWidget window;
+    window.resize(1030, 700);
+    window.show();
+    std::array<std::unique_ptr<QTimer>, kGameTimerCount> timers;
+    for (std::size_t i = 0; i < timers.size(); ++i) {
+      timers[i] = std::make_unique<QTimer>();
+      timers[i]->setInterval(kGameTimers[i].IntervalMs);
+      QObject::connect(timers[i].get(), &QTimer::timeout, [] {});
+      timers[i]->start();
+    }
+    return Measure(app, "bare", seconds);
+  }
+  if (mode == "game") {
+    const int tab = argc > 3 ? QString(argv[3]).toInt() : kConstructionTab;
+    Game game(tab);
+    return Measure(app, "game", seconds);
+  }
+  if (mode == "shots") {
+    const QString folder = argc > 2 ? QString(argv[2]) : QString("/tmp");
+    Game game(kConstructionTab);
+    int result = 0;
+    QTimer::singleShot(800, [&] {
+      game.window->grab().save(folder + "/gameplay_construction.png");
+      game.window->findChild<QTabBar*>("TabStrip1")->setCurrentIndex(kProductionTab - 1);
+      QTimer::singleShot(400, [&] {
+        game.window->grab().save(folder + "/gameplay_production.png");
+        app.quit();
+      });
+    });
+    result = app.exec();
+    return result;
+  }
+  std::fprintf(stderr, "usage: %s bare|game SECONDS [TAB] | shots FOLDER\n", argv[0]);
+  return 2;
+}

@@ -1,0 +1,81 @@
+#include "play/construction.h"
+
+#include <algorithm>
+
+#include "common/numbers.h"
+
+namespace velmora {
+
+namespace {
+double Within0To100(double value) { return std::clamp(value, 0.0, 100.0); }
+const BuildingInfo& Info(int kind) { return kBuildingTable[static_cast<std::size_t>(kind)]; }
+}  // namespace
+
+bool ValidBuildingKind(int kind) { return kind >= 0 && kind < kBuildingCount; }
+
+std::string SellCaption(int kind) {
+  if (!ValidBuildingKind(kind)) return std::string();
+  return "Sell (+ $" + FormatNumber(Info(kind).Price / 2.0) + ")";
+}
+
+std::string SellQuestion(int kind) {
+  if (!ValidBuildingKind(kind)) return std::string();
+  return "Are you sure you want to sell " +
+         std::string(kBuildingSellNames[static_cast<std::size_t>(kind)]) + "?";
+}
+
+void DeriveBuildingAttributes(GameplayState& state, ConstructionButtons& buttons) {
+  // The counts are used as they are: 2.25 laboratories with Industry 35 give 22.5 + 17.5.
+  const double industry = Within0To100(RoundHalfEven(10.0 * state.Building(kFactory)));
+  const double technology =
+      Within0To100(RoundHalfEven(10.0 * state.Building(kLaboratory) + industry / 2.0));
+  const double culture = Within0To100(RoundHalfEven(10.0 * state.Building(kUniversity)));
+  state.Resource(kIndustry) = industry;
+  state.Resource(kTechnology) = technology;
+  state.Resource(kCulture) = culture;
+  for (int index : {kHealth, kEcology, kHappiness}) {
+    state.Resource(index) = Within0To100(state.Resource(index));
+  }
+  if (state.Resource(kFood) < 0) state.Resource(kFood) = 0;
+  // Only the first negative stock is mended per tick; the others wait for the next ticks.
+  for (int index : {kMoney, kMaterials, kPopulation}) {
+    if (state.Resource(index) < 0) {
+      state.Resource(index) = 0;
+      break;
+    }
+  }
+
+  const double money = RoundHalfEven(state.Resource(kMoney));
+  for (int kind = 0; kind < kBuildingCount; ++kind) {
+    const auto index = static_cast<std::size_t>(kind);
+    const BuildingInfo& info = Info(kind);
+    buttons.Sell[index] = state.Building(kind) > 0;
+    bool affordable = money >= info.Price && technology >= info.TechnologyRequired &&
+                      industry >= info.IndustryRequired;
+    // The State Residence exists at most once.
+    if (kind == kStateResidence) affordable = affordable && state.Building(kind) == 0;
+    buttons.Build[index] = affordable;
+  }
+}
+
+void BuildBuilding(GameplayState& state, ConstructionButtons& buttons, int kind) {
+  if (!ValidBuildingKind(kind)) return;
+  state.Resource(kMoney) -= Info(kind).Price;
+  state.Building(kind) += 1;
+  if (kind == kStateResidence) buttons.Build[kStateResidence] = false;
+}
+
+bool SellBuilding(GameplayState& state, ConstructionButtons& buttons, int kind,
+                  Platform& platform) {
+  if (!ValidBuildingKind(kind)) return false;
+  MessageAnswer answer = platform.ShowMessage(SellQuestion(kind), std::string(kSellTitle),
+                                              MessageIcon::Warning, MessageButtons::YesNo);
+  if (answer != MessageAnswer::Yes) return false;
+  // The refund uses Money as it stands when Yes is answered.
+  state.Resource(kMoney) += Info(kind).Price / 2.0;
+  state.Building(kind) -= 1;
+  if (kind == kStateResidence) buttons.Build[kStateResidence] = true;
+  return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,141 @@
+#include "play/gameplay_model.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "play/events.h"
+#include "play/turn.h"
+
+namespace velmora {
+
+GameplayModel::GameplayModel(GameContext context)
+    : context_(context), endTurnCaption_(velmora::EndTurnCaption(state_.Turn)), turnShown_(state_.Turn) {}
+
+void GameplayModel::Load() {
+  // Only the Construction frame is shown at first.
+  selectedTab_ = kConstructionTab;
+  // The message action list lives on the events tab, which selects its first entry itself.
+  state_.Clock.ClockTenths = 0;
+  clockRunning_ = true;
+  context_.game.GameInProgress = 1;
+  // The console window is kept by the application for the whole run; it is not created here.
+  SetCounselorMessages(context_.game);
+}
+
+void GameplayModel::TickConstruction() { DeriveBuildingAttributes(state_, buttons_); }
+
+void GameplayModel::TickResourcesAndPoints() {
+  sheet_ = ComputeBalanceSheet(state_);
+  ShowProduction(state_, sheet_, production_);
+}
+
+void GameplayModel::TickMaximumPoints() { ShowAttributeMarks(state_, marks_); }
+
+void GameplayModel::TickTimer1() {
+  const int32_t points = ComputePoints(state_);
+  state_.PlayerPoints = points;
+  if (points != points_.Points) points_ = ShowPoints(points);
+}
+
+// The Develop buttons come with the Improvements tab.
+void GameplayModel::TickTimer2() {}
+
+// The Recruit buttons and the ceasefire panel come with the army tab.
+void GameplayModel::TickTimer3() {}
+
+void GameplayModel::TickTimer4() {
+  Timer4(context_.game);
+}
+
+void GameplayModel::TickTimer5() {
+  if (!clockRunning_) return;
+  Timer5(state_);
+  if (state_.Turn != turnShown_) {
+    turnShown_ = state_.Turn;
+    endTurnCaption_ = velmora::EndTurnCaption(state_.Turn);
+  }
+}
+
+// The political systems' Impose buttons come with their tab.
+void GameplayModel::TickTimer6() {}
+
+void GameplayModel::ClickBuild(int kind) { BuildBuilding(state_, buttons_, kind); }
+
+void GameplayModel::ClickSell(int kind) { SellBuilding(state_, buttons_, kind, context_.platform); }
+
+void GameplayModel::ClickEndTurn() {
+  // The turn applies the sheet as the 50 ms timer last left it.
+  EndTurn(state_, sheet_, context_, turnHooks_);
+}
+
+void GameplayModel::ClickTab(int tab) {
+  if (tab >= 1 && tab <= kTabCount) selectedTab_ = tab;
+}
+
+void GameplayModel::ClickGoToMenu() {
+  MessageAnswer answer =
+      context_.platform.ShowMessage(std::string(kEndGameQuestion), std::string(kEndGameTitle),
+                                    MessageIcon::Warning, MessageButtons::YesNo);
+  if (answer == MessageAnswer::Yes) LeaveGame();
+}
+
+void GameplayModel::ClickQuitVelm() {
+  // Quitting from the game always asks, whatever the game's state.
+  context_.game.GameInProgress = 1;
+  UnloadAllForms();
+}
+
+void GameplayModel::ClickConsole() { context_.navigator.ShowConsole(); }
+void GameplayModel::ClickOptions() { context_.navigator.RunOptions(); }
+void GameplayModel::ClickCreditsAndHelp() { context_.navigator.RunCredits(); }
+
+void GameplayModel::ClickForumSupport() {
+  OpenLinkIfWebAddress(context_.platform, std::string(kOutsideLinks.ForumLink));
+}
+
+void GameplayModel::OpenSocialPage(const std::string& link, const std::string& name) {
+  // Only a web address goes to the browser; "None", nothing, or anything else is no page.
+  if (link != "None" && OpenLinkIfWebAddress(context_.platform, link)) return;
+  context_.platform.ShowMessage(std::string(kNoSocialPage), name + std::string(kSocialPageTitleEnd),
+                                MessageIcon::Warning, MessageButtons::Ok);
+}
+
+void GameplayModel::ClickPlayerRealmlingName() {
+  OpenSocialPage(state_.PlayerWebsite, state_.PlayerRealmlingName);
+}
+
+void GameplayModel::ClickInfoRealmlingName() { OpenSocialPage(info_.Link, info_.RealmlingName); }
+
+void GameplayModel::ClickMapBackground() {
+  // The trade bloc and the commerce boxes keep their values inside the hidden panel.
+  info_.Visible = false;
+  info_.RealmlingName.clear();
+  info_.PlayerName.clear();
+  info_.Points.clear();
+  info_.Esteem.clear();
+  info_.Region.clear();
+  info_.Picture.clear();
+}
+
+void GameplayModel::LeaveGame() {
+  clockRunning_ = false;
+  context_.game.GameInProgress = 0;
+  context_.navigator.HideConsole();
+  context_.navigator.CloseGame();
+  context_.navigator.CloseSetup();
+  context_.navigator.ShowMenu();
+  context_.navigator.PlayMenuMusic();
+}
+
+bool GameplayModel::UnloadAllForms() {
+  if (context_.game.GameInProgress != 1) return false;
+  MessageAnswer answer =
+      context_.platform.ShowMessage(std::string(kQuitQuestion), std::string(kQuitTitle),
+                                    MessageIcon::Warning, MessageButtons::YesNo);
+  if (answer != MessageAnswer::Yes) return false;
+  context_.game.GameInProgress = 0;
+  context_.navigator.QuitProgram();
+  return true;
+}
+
+}  // namespace velmora

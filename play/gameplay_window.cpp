@@ -1,0 +1,251 @@
+#include "play/gameplay_window.h"
+
+#include "play/gameplay_window_events.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "play/gameplay_window_parts.h"
+#include "ui/pictures.h"
+#include "ui/window_guard.h"
+
+namespace velmora {
+
+namespace {
+constexpr int kWidth = 1030;
+constexpr int kHeight = 672;
+constexpr int kPanelWidth = 226;
+constexpr int kTabLeft = kPanelWidth + 6;
+constexpr int kTabStripHeight = 30;
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+GameplayWindow::GameplayWindow(GameplayModel& model, QWidget* parent)
+    : QMainWindow(parent), model_(model) {
+  setObjectName("Gameplay");
+  setWindowTitle("Velmora");
+
+  auto* central = new QWidget(this);
+  central->setObjectName("Gameplay_central");
+  central->setFixedSize(kWidth, kHeight);
+  setCentralWidget(central);
+
+  resources_ = new ResourcePanel(model_, central);
+  resources_->setGeometry(0, 0, kPanelWidth, kHeight);
+  BuildTabs(central);
+  BuildMenu();
+
+  connect(resources_, &ResourcePanel::turnEnded, this, [this] {
+    if (model_.Context().game.GameInProgress != 0) Refresh();
+  });
+  connect(construction_, &ConstructionTab::changed, this, [this] {
+    resources_->RefreshResources();
+    construction_->RefreshTick();
+  });
+
+  for (int i = 0; i < kGameTimerCount; ++i) {
+    const GameTimerInfo& info = kGameTimers[static_cast<std::size_t>(i)];
+    auto* timer = new QTimer(this);
+    timer->setObjectName(Text(info.Name));
+    timer->setInterval(info.IntervalMs);
+    timers_[static_cast<std::size_t>(i)] = timer;
+    connect(timer, &QTimer::timeout, this, [this, i] { RunTimer(static_cast<GameTimer>(i)); });
+    if (static_cast<GameTimer>(i) != GameTimer::Timer5) timer->start();
+  }
+
+  adjustSize();
+  // No close box and no sizing: the game is left only through its menu or the result screen.
+  TrimSystemMenu(this, true, true, false);
+  Refresh();
+}
+
+GameplayWindow::~GameplayWindow() { StopTimers(); }
+
+void GameplayWindow::BuildMenu() {
+  struct Entry {
+    const char* menu;
+    const char* caption;
+    const char* name;
+    QKeySequence shortcut;
+    void (*click)(GameplayModel&);
+    bool separatorAfter;
+  };
+  const Entry entries[] = {
+      {"&Game", "Go to &Menu", "gotomenu", QKeySequence("Ctrl+M"),
+       [](GameplayModel& m) { m.ClickGoToMenu(); }, true},
+      {"&Game", "&Save game", "savegame", QKeySequence("Ctrl+S"),
+       [](GameplayModel& m) { m.ClickSaveGame(); }, false},
+      {"&Game", "Sa&ve game as...", "savegameas", QKeySequence("Ctrl+V"),
+       [](GameplayModel& m) { m.ClickSaveGameAs(); }, true},
+      {"&Game", "&Quit Velm", "quitvelm", QKeySequence("Ctrl+Q"),
+       [](GameplayModel& m) { m.ClickQuitVelm(); }, false},
+      {"&Tools", "&Console", "consolebtn", QKeySequence("Ctrl+C"),
+       [](GameplayModel& m) { m.ClickConsole(); }, true},
+      {"&Tools", "&Options", "optionsmenu", QKeySequence("Ctrl+O"),
+       [](GameplayModel& m) { m.ClickOptions(); }, false},
+      {"&Help", "&Forum support", "forumsupport", QKeySequence("F1"),
+       [](GameplayModel& m) { m.ClickForumSupport(); }, true},
+      {"&Help", "&Credits and Help", "creditsandhelp", QKeySequence("F2"),
+       [](GameplayModel& m) { m.ClickCreditsAndHelp(); }, false},
+  };
+  QMenu* menu = nullptr;
+  QString menuTitle;
+  for (const Entry& entry : entries) {
+    if (menu == nullptr || menuTitle != entry.menu) {
+      menuTitle = entry.menu;
+      menu = menuBar()->addMenu(menuTitle);
+      menu->setObjectName(QString(menuTitle).remove('&') + "_menu");
+    }
+    QAction* action = menu->addAction(entry.caption);
+    action->setObjectName(entry.name);
+    action->setShortcut(entry.shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    auto click = entry.click;
+    // The model may close this window from the click (leaving the game): nothing of the window
+    // is touched afterwards.
+    connect(action, &QAction::triggered, this, [this, click] { click(model_); });
+    if (entry.separatorAfter) menu->addSeparator();
+  }
+}
+
+void GameplayWindow::BuildTabs(QWidget* central) {
+  tabStrip_ = new QTabBar(central);
+  tabStrip_->setObjectName("TabStrip1");
+  tabStrip_->setExpanding(false);
+  tabStrip_->setDrawBase(true);
+  for (int tab = 1; tab <= kTabCount; ++tab) {
+    QPixmap icon = pictures::Load(pictures::TabIcon(tab));
+    QString caption = Text(kTabCaptions[static_cast<std::size_t>(tab - 1)]);
+    if (icon.isNull()) {
+      tabStrip_->addTab(caption);
+    } else {
+      tabStrip_->addTab(QIcon(icon), caption);
+    }
+  }
+  tabStrip_->setGeometry(kTabLeft, 4, kWidth - kTabLeft - 4, kTabStripHeight);
+
+  const QRect frameArea(kTabLeft, 4 + kTabStripHeight, kWidth - kTabLeft - 4,
+                        kHeight - kTabStripHeight - 8);
+  for (int tab = 1; tab <= kTabCount; ++tab) {
+    auto* frame = new QFrame(central);
+    frame->setObjectName(Text(kTabFrameNames[static_cast<std::size_t>(tab - 1)]));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setGeometry(frameArea);
+    frame->hide();
+    frames_[static_cast<std::size_t>(tab - 1)] = frame;
+  }
+
+  construction_ = new ConstructionTab(model_, nullptr);
+  InstallTabContent(kConstructionTab, construction_);
+  production_ = new ProductionTab(model_, nullptr);
+  InstallTabContent(kProductionTab, production_);
+  events_ = new EventsTab(model_.State(), model_.Context().game, model_.Events(), nullptr);
+  InstallTabContent(kEventsAndScoreboardTab, events_);
+
+  connect(tabStrip_, &QTabBar::currentChanged, this, [this](int index) {
+    model_.ClickTab(index + 1);
+    ShowSelectedFrame();
+  });
+}
+
+QFrame* GameplayWindow::TabFrame(int tab) const {
+  if (tab < 1 || tab > kTabCount) return nullptr;
+  return frames_[static_cast<std::size_t>(tab - 1)];
+}
+
+void GameplayWindow::InstallTabContent(int tab, QWidget* content) {
+  QFrame* frame = TabFrame(tab);
+  if (frame == nullptr || content == nullptr) return;
+  auto* layout = qobject_cast<QVBoxLayout*>(frame->layout());
+  if (layout == nullptr) {
+    layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(2, 2, 2, 2);
+  }
+  layout->addWidget(content);
+}
+
+void GameplayWindow::ShowSelectedFrame() {
+  const int selected = model_.SelectedTab();
+  if (tabStrip_->currentIndex() != selected - 1) {
+    QSignalBlocker block(tabStrip_);
+    tabStrip_->setCurrentIndex(selected - 1);
+  }
+  if (shownTab_ == selected) return;
+  // Exactly one frame is visible at any time.
+  for (int tab = 1; tab <= kTabCount; ++tab) {
+    if (tab != selected) frames_[static_cast<std::size_t>(tab - 1)]->hide();
+  }
+  frames_[static_cast<std::size_t>(selected - 1)]->show();
+  shownTab_ = selected;
+}
+
+void GameplayWindow::Load() {
+  model_.Load();
+  if (model_.ClockRunning()) timers_[static_cast<std::size_t>(GameTimer::Timer5)]->start();
+  Refresh();
+}
+
+void GameplayWindow::Refresh() {
+  ShowSelectedFrame();
+  resources_->RefreshAll();
+  construction_->RefreshAll();
+  production_->RefreshTick();
+  events_->Refresh();
+  emit refreshed();
+}
+
+void GameplayWindow::RunTimer(GameTimer timer) {
+  switch (timer) {
+    case GameTimer::Construction:
+      model_.TickConstruction();
+      resources_->RefreshResources();
+      construction_->RefreshTick();
+      break;
+    case GameTimer::ResourcesAndPoints:
+      model_.TickResourcesAndPoints();
+      production_->RefreshTick();
+      break;
+    case GameTimer::MaximumPoints:
+      model_.TickMaximumPoints();
+      resources_->RefreshMarks();
+      break;
+    case GameTimer::Timer1:
+      model_.TickTimer1();
+      resources_->RefreshPoints();
+      break;
+    case GameTimer::Timer2:
+      model_.TickTimer2();
+      break;
+    case GameTimer::Timer3:
+      model_.TickTimer3();
+      break;
+    case GameTimer::Timer4:
+      model_.TickTimer4();
+      break;
+    case GameTimer::Timer5:
+      model_.TickTimer5();
+      resources_->RefreshEndTurn();
+      resources_->RefreshIdentity();
+      events_->Refresh();
+      emit clockTicked();
+      break;
+    case GameTimer::Timer6:
+      model_.TickTimer6();
+      break;
+  }
+}
+
+void GameplayWindow::StopTimers() {
+  for (QTimer* timer : timers_) {
+    if (timer != nullptr) timer->stop();
+  }
+}
+
+}  // namespace velmora
