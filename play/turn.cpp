@@ -174,9 +174,4 @@ void Timer5(GameplayState& state) {
 
 std::string EndTurnCaption(int32_t turn) { return "End Turn (" + std::to_string(turn) + ") "; }
 
-ConditionLook LookOf(const StatusState& status) {
-  const bool alert = !status.IsNormal();
-  return {alert, alert};
-}
-
 }  // namespace velmora

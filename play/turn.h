@@ -57,14 +57,6 @@ std::string ClockTextOf(int32_t tenths);
 // The caption of Endturn_btn: "End Turn (n) ", blank included.
 std::string EndTurnCaption(int32_t turn);
 
-// How a status label and its attribute's caption look: bold red while a condition is in force,
-// normal weight in the system's button-text colour otherwise.
-struct ConditionLook {
-  bool Bold = false;
-  bool Red = false;  // &H000000FF& when set, the system's button-text colour otherwise
-};
-ConditionLook LookOf(const StatusState& status);
-
 // One row of the three conditions' table.
 struct ConditionKind {
   int Attribute;  // ResourceIndex

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "play/events.h"
+#include "play/points.h"
 #include "play/turn_fixture.h"
 
 namespace velmora::testing {
@@ -22,8 +23,8 @@ TEST_F(TurnTest, ConditionStartedAtTurnThreeEndsDuringTheEndTurnOfTurnSix) {
   EndTurn(state, sheet, context);
   ASSERT_EQ(state.HealthStatus.Condition, "Diseased");
   EXPECT_EQ(state.HealthStatus.EndTurn, 6);
-  EXPECT_TRUE(LookOf(state.HealthStatus).Bold);
-  EXPECT_TRUE(LookOf(state.HealthStatus).Red);
+  EXPECT_TRUE(StatusLook(state.HealthStatus).Bold);
+  EXPECT_EQ(StatusLook(state.HealthStatus).Colour, kConditionRed);
   ASSERT_EQ(state.Events.size(), 1u);
   const EventRow& event = state.Events.front();
   EXPECT_EQ(event.ID, 1);
@@ -42,8 +43,8 @@ TEST_F(TurnTest, ConditionStartedAtTurnThreeEndsDuringTheEndTurnOfTurnSix) {
 
   EndTurn(state, sheet, context);
   EXPECT_EQ(state.HealthStatus.Condition, "Normal");
-  EXPECT_FALSE(LookOf(state.HealthStatus).Bold);
-  EXPECT_FALSE(LookOf(state.HealthStatus).Red);
+  EXPECT_FALSE(StatusLook(state.HealthStatus).Bold);
+  EXPECT_EQ(StatusLook(state.HealthStatus).Colour, DisplayColour::SystemText());
   EXPECT_EQ(state.Events.size(), 1u);  // none for its end
 }
 
