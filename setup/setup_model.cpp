@@ -133,6 +133,11 @@ void SelectrealmlingModel::ClickRealmling(int row) {
   realmlingText = realmlings_.rows[static_cast<std::size_t>(row)].Name();
 }
 
+void SelectrealmlingModel::SelectRealmlingRow(int row) {
+  if (row < 0 || row >= static_cast<int>(realmlings_.rows.size())) return;
+  realmlings_.selectedRow = row;
+}
+
 void SelectrealmlingModel::ClickPlayer(int row) {
   if (row < 0 || row >= static_cast<int>(opponents.size())) return;
   opponentSelected = row;

@@ -8,6 +8,7 @@
 #include "frontend/menu_model.h"
 #include "frontend/menu_window.h"
 #include "frontend/options_window.h"
+#include "setup/setup_window.h"
 #include "ui/widgets.h"
 
 namespace velmora {
@@ -29,7 +30,7 @@ Application::Application(const QString& programFolder)
   menuModel_ = std::make_unique<MenuModel>(game_, folder_, *platform_, *this);
 }
 
-Application::~Application() = default;
+Application::~Application() { delete setupWindow_.data(); }
 
 bool Application::Start() {
   menuWindow_ = std::make_unique<MenuWindow>(*menuModel_);
@@ -68,8 +69,25 @@ void Application::RunCredits() {
 }
 
 void Application::RunCreator() {}
-void Application::ShowSetup() {}
-void Application::CloseSetup() {}
+SetupWindow* Application::Setup() { return setupWindow_.data(); }
+
+// The setup window is made afresh each time: its Load reads the realmling files and profiles.
+void Application::ShowSetup() {
+  CloseSetup();
+  auto model = std::make_unique<SelectrealmlingModel>(game_, folder_, *platform_, *this);
+  setupWindow_ = new SetupWindow(std::move(model));
+  CentreOnScreen(setupWindow_.data());
+  setupWindow_->show();
+}
+
+// Closing from its own button: the window goes once the click has finished with it.
+void Application::CloseSetup() {
+  if (!setupWindow_) return;
+  SetupWindow* window = setupWindow_.data();
+  setupWindow_.clear();
+  window->hide();
+  window->deleteLater();
+}
 void Application::ShowGame() {}
 void Application::CloseGame() {}
 void Application::RunBattle() {}

@@ -14,6 +14,7 @@ namespace velmora {
 
 class MenuModel;
 class MenuWindow;
+class SetupWindow;
 
 class Application : public QObject, public Navigator {
   Q_OBJECT
@@ -28,6 +29,7 @@ class Application : public QObject, public Navigator {
   const DataFolder& Folder() const { return folder_; }
   Platform& Os() { return *platform_; }
   MenuWindow* Menu() { return menuWindow_.get(); }
+  SetupWindow* Setup();  // null while it is closed
 
   void ShowMenu() override;
   void HideMenu() override;
@@ -52,6 +54,7 @@ class Application : public QObject, public Navigator {
   std::unique_ptr<QtPlatform> platform_;
   std::unique_ptr<MenuModel> menuModel_;
   std::unique_ptr<MenuWindow> menuWindow_;
+  QPointer<SetupWindow> setupWindow_;
 };
 
 }  // namespace velmora
