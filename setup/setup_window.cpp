@@ -32,9 +32,11 @@ const QColor kLightGreen(128, 255, 128);
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
+// The layout was drawn for Sylfaen; the wider serif faces that stand in for it are set a little
+// smaller so that the texts keep to their boxes.
 QFont SetupFont(double points, bool bold = false) {
   QFont font(SerifFamily());
-  font.setPointSizeF(points);
+  font.setPointSizeF(SerifFamily() == QStringLiteral("Sylfaen") ? points : points * 0.85);
   font.setBold(bold);
   return font;
 }
@@ -108,6 +110,9 @@ void SetupWindow::BuildControls() {
   gameType_->setGeometry(TwipRect(240, 240, 3015, 375));
   gameType_->setExpanding(true);
   gameType_->setDrawBase(false);
+  gameType_->setUsesScrollButtons(false);
+  gameType_->setElideMode(Qt::ElideRight);
+  gameType_->setFont(SetupFont(8));
 
   openPlay_ = new QFrame(this);
   openPlay_->setObjectName("OpenPlay_frm");
@@ -130,6 +135,7 @@ void SetupWindow::BuildControls() {
   map_->setObjectName("Map_cmb");
   map_->setGeometry(TwipRect(1440, 720, 1455, 780));
   map_->setFont(SetupFont(9));
+  map_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (std::string_view name : kMapNames) map_->addItem(Text(name));
 
   CaptionLabel(openPlay_, "Label4(4)", "AIs difficulty:", TwipRect(120, 1515, 1335, 360),
@@ -150,12 +156,14 @@ void SetupWindow::BuildControls() {
   realmlingText_->setObjectName("Realmling_txt");
   realmlingText_->setGeometry(TwipRect(1440, 2580, 1455, 360));
   realmlingText_->setReadOnly(true);
+  realmlingText_->setFont(SetupFont(9));
 
   players_ = new QTreeWidget(openPlay_);
   players_->setObjectName("Players_lst");
   players_->setGeometry(TwipRect(120, 3000, 2775, 1095));
   players_->setRootIsDecorated(false);
   players_->setUniformRowHeights(true);
+  players_->setFont(SetupFont(9));
   players_->setToolTip("Click to change IA properties");
   players_->setHeaderLabels({"Player", "Realmling", "Region/Continent", "Relation"});
   const int playerWidths[] = {1000, 1500, 1440, 1200};
