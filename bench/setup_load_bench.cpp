@@ -24,8 +24,8 @@ const testing::TempFolder& FolderWith(int files) {
   if (!folder) {
     folder = std::make_unique<testing::TempFolder>();
     folder->Write("profiles/Default.prfl", "[Velm]\nMap=6\n");
-    static const char* kRegions[] = {"Africa", "Central/North America", "South America",
-                                     "Asia", "Europe", "Oceania"};
+    static const char* kRegions[] = {
+        "Africa", "Central/North America", "South America", "Asia", "Europe", "Oceania"};
     for (int i = 0; i < files; ++i) {
       std::string name = "Realm" + std::to_string(10000 + i);
       testing::WriteRealmlingFile(*folder, name, testing::RealmlingKeys(name, kRegions[i % 6]));

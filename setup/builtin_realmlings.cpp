@@ -8,6 +8,7 @@ namespace velmora {
 // (a built-in realmling has its marker drawn on the map, so its location stays empty).
 // Industry and Culture are whole tens and twice Technology less Industry a whole, non-negative
 // twenty, so the game start always finds whole factory, laboratory and university counts.
+// clang-format off
 const std::array<BuiltinRealmling, kBuiltinRealmlingCount>& BuiltinRealmlings() {
   static const std::array<BuiltinRealmling, kBuiltinRealmlingCount> kRows = {{
       {{"Algeria", "Africa", "950", "150", "300", "210",
@@ -598,5 +599,6 @@ const std::array<BuiltinRealmling, kBuiltinRealmlingCount>& BuiltinRealmlings() 
   }};
   return kRows;
 }
+// clang-format on
 
 }  // namespace velmora

@@ -40,11 +40,11 @@ enum CatalogueColumn : int {
 };
 
 inline constexpr std::array<std::string_view, kCatalogueColumnCount> kCatalogueCaptions = {
-    "Realmling",  "Region/Continent", "Money",           "Materials",        "Food",
-    "Population", "Technology",       "Industry",        "Culture",          "Health",
-    "Ecology",    "Happiness",        "Farms",           "Hospitals",        "State Residence",
-    "Political system", "ID Tag",     "Religion",        "Trade bloc",       "Website",
-    "Military strength", "Location X", "Location Y"};
+    "Realmling",         "Region/Continent", "Money",     "Materials",  "Food",
+    "Population",        "Technology",       "Industry",  "Culture",    "Health",
+    "Ecology",           "Happiness",        "Farms",     "Hospitals",  "State Residence",
+    "Political system",  "ID Tag",           "Religion",  "Trade bloc", "Website",
+    "Military strength", "Location X",       "Location Y"};
 
 using CatalogueRow = std::array<std::string, kCatalogueColumnCount>;
 
@@ -86,8 +86,7 @@ class RealmlingCatalogue {
 // Reads every "*.dat" file of the realmlings folder, in ascending order of file name, and
 // appends one row per valid file (both pictures load, name not taken by an earlier file).
 // Returns how many rows were added.
-int LoadRealmlingFiles(RealmlingCatalogue& catalogue, const DataFolder& folder,
-                       Platform& platform);
+int LoadRealmlingFiles(RealmlingCatalogue& catalogue, const DataFolder& folder, Platform& platform);
 
 // The columns of the realmling list `Realmlings_lst`; kListCountry is the row's own text.
 enum RealmlingListColumn : int {
@@ -107,8 +106,8 @@ enum RealmlingListColumn : int {
 };
 inline constexpr int kRealmlingListColumnCount = 13;
 inline constexpr std::array<std::string_view, kRealmlingListColumnCount> kRealmlingListHeaders = {
-    "Country", "Region/Continent", "Political system", "Religion", "Money",
-    "Materials", "Food", "Population", "Total Points", "ID", "Farms", "Location_X",
+    "Country",   "Region/Continent", "Political system", "Religion", "Money", "Materials",
+    "Food",      "Population",       "Total Points",     "ID",       "Farms", "Location_X",
     "Location_Y"};
 // Widths in twips; 0 hides the column.
 inline constexpr std::array<int, kRealmlingListColumnCount> kRealmlingListWidths = {

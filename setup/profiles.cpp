@@ -89,10 +89,9 @@ void ReadGameProfile(SelectrealmlingModel& model, const std::string& path) {
       int16_t t = *choice;
       if (t < 0 || t >= static_cast<int>(listing.comboEntries.size())) t = 0;
       row.realmlingChoice = t;
-      row.realmlingColumn =
-          t < static_cast<int>(listing.comboEntries.size())
-              ? listing.comboEntries[static_cast<std::size_t>(t)]
-              : std::string(kAleatory);
+      row.realmlingColumn = t < static_cast<int>(listing.comboEntries.size())
+                                ? listing.comboEntries[static_cast<std::size_t>(t)]
+                                : std::string(kAleatory);
     }
     if (auto relation = ReadInt16(Leer_Ini(path, RowKey(n, "Relation"), 1))) {
       row.relationChoice = *relation;

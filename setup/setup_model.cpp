@@ -170,9 +170,7 @@ void SelectrealmlingModel::ApplyIAProperties() {
 }
 
 namespace {
-bool InRange(int index, std::size_t count) {
-  return index >= 0 && index < static_cast<int>(count);
-}
+bool InRange(int index, std::size_t count) { return index >= 0 && index < static_cast<int>(count); }
 }  // namespace
 
 void SelectrealmlingModel::SelectDifficulty(int index) {
@@ -198,8 +196,8 @@ void SelectrealmlingModel::SelectProfile(int index) {
 }
 
 void SelectrealmlingModel::ClickSaveProfile() {
-  const std::string answer = platform_.AskText(std::string(kProfilePrompt),
-                                               std::string(kProfileTitle));
+  const std::string answer =
+      platform_.AskText(std::string(kProfilePrompt), std::string(kProfileTitle));
   if (answer.empty()) return;
   const std::string entry = answer + ".prfl";
   // A name that is no plain file name would write outside the profiles folder: nothing is

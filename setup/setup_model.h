@@ -26,8 +26,8 @@ inline constexpr int kWorldMapRows = 5;
 
 // One opponent row of `Players_lst`; row k (from 1) is opponent slot k.
 struct OpponentRow {
-  std::string name;          // the "Player" column, the opponent player's name
-  bool ticked = false;       // the slot takes part
+  std::string name;             // the "Player" column, the opponent player's name
+  bool ticked = false;          // the slot takes part
   int16_t realmlingChoice = 0;  // 0 "Aleatory", k: row k (from 1) of the realmling list
   std::string realmlingColumn{kAleatory};
   std::string regionColumn{kAleatory};
@@ -45,21 +45,21 @@ class SelectrealmlingModel {
   void Load();
 
   // Handlers. Selecting an entry, by the player or from code, runs the entry's handler.
-  void ClickGameType();                 // the Free Play tab
-  void SelectMap(int mapIndex);         // Map_cmb: runs the map filter
-  void ClickRealmling(int row);         // ItemClick of Realmlings_lst (0-based row)
+  void ClickGameType();          // the Free Play tab
+  void SelectMap(int mapIndex);  // Map_cmb: runs the map filter
+  void ClickRealmling(int row);  // ItemClick of Realmlings_lst (0-based row)
   // The list view's own selection moving (keys, code): no ItemClick, Realmling_txt stays.
   void SelectRealmlingRow(int row);
-  void ClickPlayer(int row);            // ItemClick of Players_lst (0-based row)
+  void ClickPlayer(int row);                   // ItemClick of Players_lst (0-based row)
   void SetPlayerTicked(int row, bool ticked);  // the row's check box, nothing else
   void SelectDifficulty(int index);
   void SelectVictory(int index);
   void SelectCeasefire(int index);
   void SelectIARealmling(int index);
   void SelectIARelation(int index);
-  void SelectProfile(int index);        // Profiles_cmb: runs the profile reader
-  void ClickSaveProfile();              // "Create": the profile writer
-  void ClickBack();                     // "Back to menu"
+  void SelectProfile(int index);  // Profiles_cmb: runs the profile reader
+  void ClickSaveProfile();        // "Create": the profile writer
+  void ClickBack();               // "Back to menu"
 
   // Copies the two opponent combos onto the selected opponent row.
   void ApplyIAProperties();

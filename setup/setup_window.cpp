@@ -30,7 +30,9 @@ constexpr int kListIcon = 32;
 const QColor kPaleGreen(192, 255, 192);
 const QColor kLightGreen(128, 255, 128);
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 // The layout was drawn for Sylfaen; the wider serif faces that stand in for it are set a little
 // smaller so that the texts keep to their boxes.
@@ -49,8 +51,8 @@ QLabel* CaptionLabel(QWidget* parent, const char* name, const char* text, QRect 
   label->setFont(SetupFont(9));
   label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
   label->setIndent(centred ? 0 : 4);
-  label->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid #202020; }")
-                           .arg(colour.name()));
+  label->setStyleSheet(
+      QStringLiteral("QLabel { background: %1; border: 1px solid #202020; }").arg(colour.name()));
   return label;
 }
 
@@ -142,8 +144,8 @@ void SetupWindow::BuildControls() {
                kLightGreen, false);
   difficulty_ = DropDown(openPlay_, "Difficulty_cmb", TwipRect(1440, 1515, 1455, 360));
   Fill(difficulty_, kDifficultyNames);
-  CaptionLabel(openPlay_, "Label4(2)", "Victory type:", TwipRect(120, 1860, 1335, 360),
-               kLightGreen, false);
+  CaptionLabel(openPlay_, "Label4(2)", "Victory type:", TwipRect(120, 1860, 1335, 360), kLightGreen,
+               false);
   victory_ = DropDown(openPlay_, "Victory_cmb", TwipRect(1440, 1860, 1455, 360));
   Fill(victory_, kVictoryNames);
   CaptionLabel(openPlay_, "Label4(1)", "Ceasefire:", TwipRect(120, 2220, 1335, 360), kLightGreen,
@@ -234,8 +236,7 @@ void SetupWindow::BuildControls() {
           after([this](int index) { model_->SelectIARealmling(index); }));
   connect(iaRelation_, &QComboBox::activated, this,
           after([this](int index) { model_->SelectIARelation(index); }));
-  connect(realmlings_, &QTreeWidget::itemClicked, this,
-          after([this](QTreeWidgetItem* item, int) {
+  connect(realmlings_, &QTreeWidget::itemClicked, this, after([this](QTreeWidgetItem* item, int) {
             model_->ClickRealmling(realmlings_->indexOfTopLevelItem(item));
           }));
   connect(realmlings_, &QTreeWidget::currentItemChanged, this,
@@ -288,10 +289,9 @@ void SetupWindow::Refresh() {
     const QSignalBlocker block(map_);
     map_->setCurrentRow(m.mapSelected);
   }
-  for (auto [combo, index] : {std::pair{difficulty_, m.difficultySelected},
-                              std::pair{victory_, m.victorySelected},
-                              std::pair{ceasefire_, m.ceasefireSelected},
-                              std::pair{iaRelation_, m.iaRelationSelected}}) {
+  for (auto [combo, index] :
+       {std::pair{difficulty_, m.difficultySelected}, std::pair{victory_, m.victorySelected},
+        std::pair{ceasefire_, m.ceasefireSelected}, std::pair{iaRelation_, m.iaRelationSelected}}) {
     const QSignalBlocker block(combo);
     combo->setCurrentIndex(index);
   }
@@ -370,12 +370,11 @@ QPixmap SetupWindow::RealmlingPixmap(int id) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   if (!source.isNull()) {
     // Another size than 84 by 84 is fitted in whole, proportions kept, centred on white.
-    QPixmap fitted = source.size() == QSize(kPortrait, kPortrait)
-                         ? source
-                         : source.scaled(kPortrait, kPortrait, Qt::KeepAspectRatio,
-                                         Qt::SmoothTransformation);
-    painter.drawPixmap((kPortrait - fitted.width()) / 2, (kPortrait - fitted.height()) / 2,
-                       fitted);
+    QPixmap fitted =
+        source.size() == QSize(kPortrait, kPortrait)
+            ? source
+            : source.scaled(kPortrait, kPortrait, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    painter.drawPixmap((kPortrait - fitted.width()) / 2, (kPortrait - fitted.height()) / 2, fitted);
   } else {
     // No portrait carried for this realmling yet: its initials on its region's colour.
     const std::string& name = model_->Catalogue().Value(id, kCatName);

@@ -39,15 +39,28 @@ const std::vector<Spread>& Spreads() {
        {{"00", 122}, {"01", 49}, {"02", 1}, {"03", 11}, {"04", 3}, {"05", 2}, {"06", 7}},
        {{"02", {105}}, {"04", {32, 101, 119}}, {"05", {28, 50}}}},
       {kCatTradeBloc,
-       {{"00", 18}, {"01", 42}, {"02", 20}, {"03", 13}, {"04", 8}, {"05", 3}, {"06", 5},
-        {"07", 5}, {"08", 10}, {"09", 11}, {"10", 6}, {"11", 8}, {"12", 4}, {"13", 28},
+       {{"00", 18},
+        {"01", 42},
+        {"02", 20},
+        {"03", 13},
+        {"04", 8},
+        {"05", 3},
+        {"06", 5},
+        {"07", 5},
+        {"08", 10},
+        {"09", 11},
+        {"10", 6},
+        {"11", 8},
+        {"12", 4},
+        {"13", 28},
         {"14", 14}},
        {{"05", {59, 70, 77}}, {"06", {78, 80, 85, 88, 89}}, {"07", {79, 81, 82, 83, 86}}}},
       {kCatStateResidence, {{"01", 189}, {"00", 6}}, {{"00", {6, 26, 27, 46, 109, 187}}}},
       {kCatFarms,
        {{"00", 1}, {"01", 57}, {"02", 100}, {"03", 34}, {"04", 3}},
        {{"00", {181}}, {"04", {77, 80, 101}}}},
-      {kCatHospitals, {{"00", 10}, {"01", 95}, {"02", 64}, {"03", 24}, {"04", 2}},
+      {kCatHospitals,
+       {{"00", 10}, {"01", 95}, {"02", 64}, {"03", 24}, {"04", 2}},
        {{"04", {98, 101}}}},
       {kCatMilitary,
        {{"00", 22}, {"01", 33}, {"02", 34}, {"03", 36}, {"04", 36}, {"05", 33}, {"06", 1}},
@@ -124,18 +137,24 @@ TEST(BuiltinRealmlings, RegionsTakeTheirIdRanges) {
 
 TEST(BuiltinRealmlings, SixRowsAsGiven) {
   const std::map<int, std::vector<std::string>> rows = {
-      {1, {"Algeria", "Africa", "950", "150", "300", "210", "25", "30", "30", "60", "70", "60",
-           "02", "02", "01", "03", "01", "01", "02"}},
-      {77, {"United States", "Central/North America", "2000", "280", "700", "360", "80", "80",
-            "70", "80", "50", "75", "04", "03", "01", "03", "77", "00", "05"}},
-      {98, {"China", "Asia", "1350", "200", "600", "435", "75", "70", "70", "75", "50", "70", "03",
-            "04", "01", "04", "98", "06", "09"}},
-      {109, {"North Korea", "Asia", "550", "210", "300", "200", "35", "50", "40", "70", "50",
-             "45", "03", "02", "00", "00", "109", "06", "00"}},
-      {181, {"Vatican City", "Europe", "1600", "250", "110", "25", "20", "00", "40", "80", "80",
-             "85", "00", "01", "01", "01", "181", "00", "00"}},
-      {195, {"Vanuatu", "Oceania", "700", "120", "160", "70", "25", "30", "30", "70", "65", "70",
-             "01", "01", "01", "03", "195", "00", "14"}}};
+      {1,
+       {"Algeria", "Africa", "950", "150", "300", "210", "25", "30", "30", "60", "70", "60", "02",
+        "02", "01", "03", "01", "01", "02"}},
+      {77,
+       {"United States", "Central/North America", "2000", "280", "700", "360", "80", "80", "70",
+        "80", "50", "75", "04", "03", "01", "03", "77", "00", "05"}},
+      {98,
+       {"China", "Asia", "1350", "200", "600", "435", "75", "70", "70", "75", "50", "70", "03",
+        "04", "01", "04", "98", "06", "09"}},
+      {109,
+       {"North Korea", "Asia", "550", "210", "300", "200", "35", "50", "40", "70", "50", "45", "03",
+        "02", "00", "00", "109", "06", "00"}},
+      {181,
+       {"Vatican City", "Europe", "1600", "250", "110", "25", "20", "00", "40", "80", "80", "85",
+        "00", "01", "01", "01", "181", "00", "00"}},
+      {195,
+       {"Vanuatu", "Oceania", "700", "120", "160", "70", "25", "30", "30", "70", "65", "70", "01",
+        "01", "01", "03", "195", "00", "14"}}};
   const std::map<int, std::string> military = {{1, "05"},   {77, "05"},  {98, "05"},
                                                {109, "06"}, {181, "00"}, {195, "00"}};
   const std::map<int, std::string> points = {{1, "275"},   {77, "435"},  {98, "410"},
@@ -162,12 +181,11 @@ TEST(BuiltinRealmlings, ValuesWithinRangesAndTheStartFindsWholeBuildings) {
     int column, low, high;
     bool twoDigits;
   };
-  const ColumnRange ranges[] = {
-      {kCatMoney, 400, 2500, false},     {kCatMaterials, 70, 285, false},
-      {kCatFood, 110, 700, false},       {kCatPopulation, 25, 435, false},
-      {kCatTechnology, 5, 85, true},     {kCatIndustry, 0, 80, true},
-      {kCatCulture, 10, 80, true},       {kCatHealth, 25, 85, true},
-      {kCatEcology, 35, 80, true},       {kCatHappiness, 40, 85, true}};
+  const ColumnRange ranges[] = {{kCatMoney, 400, 2500, false}, {kCatMaterials, 70, 285, false},
+                                {kCatFood, 110, 700, false},   {kCatPopulation, 25, 435, false},
+                                {kCatTechnology, 5, 85, true}, {kCatIndustry, 0, 80, true},
+                                {kCatCulture, 10, 80, true},   {kCatHealth, 25, 85, true},
+                                {kCatEcology, 35, 80, true},   {kCatHappiness, 40, 85, true}};
   RealmlingCatalogue catalogue;
   ASSERT_EQ(catalogue.RowCount(), 195);
   for (int id = 1; id <= kBuiltinRealmlingCount; ++id) {
@@ -289,10 +307,10 @@ TEST_F(RealmlingFilesTest, MissingKeysTakeTheirDefaults) {
                       {"Image_Transparent", "Bare_transparent.gif"}});
   ASSERT_EQ(Load(), 1);
   const std::map<int, std::string> wanted = {
-      {kCatRegion, "World"},       {kCatMoney, "0"},           {kCatHappiness, "0"},
-      {kCatFarms, "000"},          {kCatHospitals, "000"},     {kCatStateResidence, "000"},
-      {kCatPoliticalSystem, "0"},  {kCatReligion, "0"},        {kCatTradeBloc, "0"},
-      {kCatWebsite, ""},           {kCatMilitary, "0"},        {kCatLocationX, "0"},
+      {kCatRegion, "World"},      {kCatMoney, "0"},       {kCatHappiness, "0"},
+      {kCatFarms, "000"},         {kCatHospitals, "000"}, {kCatStateResidence, "000"},
+      {kCatPoliticalSystem, "0"}, {kCatReligion, "0"},    {kCatTradeBloc, "0"},
+      {kCatWebsite, ""},          {kCatMilitary, "0"},    {kCatLocationX, "0"},
       {kCatLocationY, "0"}};
   for (const auto& [column, value] : wanted) {
     EXPECT_EQ(catalogue.Value(196, column), value) << kCatalogueCaptions[column];
@@ -321,9 +339,9 @@ TEST_F(RealmlingFilesTest, BadInputNeverBreaksTheReading) {
   std::string noise;
   for (int i = 0; i < 4096; ++i) noise += static_cast<char>(random() & 0xFF);
   folder.Write("realmlings/a_noise.dat", noise);
-  folder.Write("realmlings/b_long.dat",
-               "[Velm]\nName=" + std::string(100 * 1024, 'x') + "\nImage_White=L_white.jpg\n" +
-                   "Image_Transparent=L_transparent.gif\n");
+  folder.Write("realmlings/b_long.dat", "[Velm]\nName=" + std::string(100 * 1024, 'x') +
+                                            "\nImage_White=L_white.jpg\n" +
+                                            "Image_Transparent=L_transparent.gif\n");
   folder.Write("realmlings/L_white.jpg", testing::TinyJpeg());
   folder.Write("realmlings/L_transparent.gif", testing::TinyGif());
   auto huge = RealmlingKeys("Huge");
@@ -366,8 +384,8 @@ TEST(RealmlingList, BuiltinRowColumns) {
   ListRealmlings(catalogue, 1, 195, listing);
   const RealmlingListRow& algeria = listing.rows[0];
   const std::array<std::string, kRealmlingListColumnCount> wanted = {
-      "Algeria", "Africa", "Republic", "Islamic", "950", "150", "300", "210", "275", "1", "02",
-      "",        ""};
+      "Algeria", "Africa", "Republic", "Islamic", "950", "150", "300",
+      "210",     "275",    "1",        "02",      "",    ""};
   EXPECT_EQ(algeria.cells, wanted);
   EXPECT_EQ(listing.rows[97].Cell(kListPoliticalSystem), "Socialism");
   EXPECT_EQ(listing.rows[97].Cell(kListReligion), "Atheist");
@@ -387,8 +405,8 @@ TEST(RealmlingList, FileRowColumns) {
   AddRealmlingFileRow(catalogue, 195, listing);
   ASSERT_EQ(listing.rows.size(), 15u);
   const std::array<std::string, kRealmlingListColumnCount> wanted = {
-      "Fiftyland", "Oceania", "Fascism", "", "1000", "150", "300", "120", "300", "196", "",
-      "4500",      "3000"};
+      "Fiftyland", "Oceania", "Fascism", "", "1000", "150", "300",
+      "120",       "300",     "196",     "", "4500", "3000"};
   EXPECT_EQ(listing.rows.back().cells, wanted);
   EXPECT_EQ(listing.rows.back().pictureId, 196);
   EXPECT_EQ(listing.comboEntries.back(), "Fiftyland");

@@ -125,12 +125,12 @@ TEST_F(ProfilesTest, ReaderFailureRules) {
   model.SetPlayerTicked(4, true);
   model.opponents[4].relationChoice = 2;
   model.SelectProfile(1);
-  EXPECT_EQ(model.mapSelected, kOceania);          // 9 is no map: rows stay
+  EXPECT_EQ(model.mapSelected, kOceania);  // 9 is no map: rows stay
   EXPECT_EQ(model.opponents.size(), 7u);
-  EXPECT_EQ(model.difficultySelected, 1);          // not a number
+  EXPECT_EQ(model.difficultySelected, 1);  // not a number
   EXPECT_EQ(model.victorySelected, 2);
-  EXPECT_EQ(model.ceasefireSelected, 2);           // 1.5 rounds half to even
-  EXPECT_EQ(model.Realmlings().selectedRow, 3);    // 500 is beyond the list
+  EXPECT_EQ(model.ceasefireSelected, 2);         // 1.5 rounds half to even
+  EXPECT_EQ(model.Realmlings().selectedRow, 3);  // 500 is beyond the list
   EXPECT_EQ(model.realmlingText, model.Realmlings().rows[3].Name());
   EXPECT_TRUE(model.opponents[0].ticked);
   EXPECT_TRUE(model.opponents[1].ticked);
@@ -140,7 +140,7 @@ TEST_F(ProfilesTest, ReaderFailureRules) {
   EXPECT_EQ(model.opponents[3].realmlingChoice, 0);
   EXPECT_EQ(model.opponents[3].relationChoice, 7);
   EXPECT_EQ(model.opponents[3].relationColumn, "");
-  EXPECT_TRUE(model.opponents[4].ticked);          // "maybe" is no truth value
+  EXPECT_TRUE(model.opponents[4].ticked);           // "maybe" is no truth value
   EXPECT_EQ(model.opponents[4].relationChoice, 2);  // "abc" is no number
   EXPECT_EQ(model.opponents[5].name, "IA 6");
 }

@@ -79,8 +79,8 @@ TEST_F(SetupModelTest, FileRealmlingsEndTheWorldListAndTheCombo) {
   EXPECT_EQ(model.Realmlings().rows[195].Cell(kListId), "196");
   EXPECT_EQ(model.Realmlings().rows[196].Cell(kListId), "197");
   EXPECT_EQ(model.Realmlings().comboEntries.back(), "Lemuria");
-  EXPECT_EQ(model.profiles, (std::vector<std::string>{"No selected profile", "alpha.prfl",
-                                                      "zeta.prfl"}));
+  EXPECT_EQ(model.profiles,
+            (std::vector<std::string>{"No selected profile", "alpha.prfl", "zeta.prfl"}));
 }
 
 TEST_F(SetupModelTest, RegionMapListsItsRealmlingsAndSevenFreshRows) {

@@ -67,26 +67,17 @@ TEST_F(SetupWindowTest, ControlsStandWhereTheyBelong) {
     const char* name;
     int left, top, width, height;
   };
-  const Placed placed[] = {{"GameType_tab", 240, 240, 3015, 375},
-                           {"OpenPlay_frm", 240, 600, 3015, 5055},
-                           {"SaveProfile_btn", 120, 240, 975, 360},
-                           {"Profiles_cmb", 1080, 240, 1815, 360},
-                           {"Label4(0)", 120, 720, 1335, 780},
-                           {"Map_cmb", 1440, 720, 1455, 780},
-                           {"Difficulty_cmb", 1440, 1515, 1455, 360},
-                           {"Victory_cmb", 1440, 1860, 1455, 360},
-                           {"Ceasefire_cmb", 1440, 2205, 1455, 360},
-                           {"Realmling_txt", 1440, 2580, 1455, 360},
-                           {"Players_lst", 120, 3000, 2775, 1095},
-                           {"Label4(7)", 120, 4200, 1335, 360},
-                           {"Label4(8)", 1560, 4200, 1335, 360},
-                           {"IA_Realmling_cmb", 120, 4560, 1335, 360},
-                           {"IA_Relation_cmb", 1560, 4560, 1335, 360},
-                           {"Realmlings_lst", 3480, 120, 6735, 5655},
-                           {"Shape1", 120, 120, 3255, 5655},
-                           {"Back_btn", 120, 5880, 1695, 495},
-                           {"Label1", 6480, 5880, 1935, 495},
-                           {"Start_btn", 8520, 5880, 1695, 495}};
+  const Placed placed[] = {
+      {"GameType_tab", 240, 240, 3015, 375},      {"OpenPlay_frm", 240, 600, 3015, 5055},
+      {"SaveProfile_btn", 120, 240, 975, 360},    {"Profiles_cmb", 1080, 240, 1815, 360},
+      {"Label4(0)", 120, 720, 1335, 780},         {"Map_cmb", 1440, 720, 1455, 780},
+      {"Difficulty_cmb", 1440, 1515, 1455, 360},  {"Victory_cmb", 1440, 1860, 1455, 360},
+      {"Ceasefire_cmb", 1440, 2205, 1455, 360},   {"Realmling_txt", 1440, 2580, 1455, 360},
+      {"Players_lst", 120, 3000, 2775, 1095},     {"Label4(7)", 120, 4200, 1335, 360},
+      {"Label4(8)", 1560, 4200, 1335, 360},       {"IA_Realmling_cmb", 120, 4560, 1335, 360},
+      {"IA_Relation_cmb", 1560, 4560, 1335, 360}, {"Realmlings_lst", 3480, 120, 6735, 5655},
+      {"Shape1", 120, 120, 3255, 5655},           {"Back_btn", 120, 5880, 1695, 495},
+      {"Label1", 6480, 5880, 1935, 495},          {"Start_btn", 8520, 5880, 1695, 495}};
   for (const Placed& p : placed) {
     QWidget* control = Find<QWidget>(p.name);
     if (control == nullptr) continue;
@@ -170,8 +161,8 @@ TEST_F(SetupWindowTest, ClickingARowAppliesTheCombosAndTickingDoesNot) {
   option.initFrom(players);
   option.rect = row4;
   option.features |= QStyleOptionViewItem::HasCheckIndicator;
-  QRect box = players->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option,
-                                               players);
+  QRect box =
+      players->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, players);
   QTest::mouseClick(players->viewport(), Qt::LeftButton, {}, box.center());
   EXPECT_TRUE(window->Model().opponents[3].ticked);
   EXPECT_EQ(players->topLevelItem(3)->text(1), "Aleatory");
