@@ -17,6 +17,7 @@
 #include "support/realmling_files.h"
 #include "support/recording_navigator.h"
 #include "support/temp_folder.h"
+#include "ui/application.h"
 #include "ui/twips.h"
 #include "ui/window_guard.h"
 
@@ -212,6 +213,28 @@ TEST_F(SetupWindowTest, CreateAddsAProfileEntry) {
   auto* profiles = Find<QComboBox>("Profiles_cmb");
   ASSERT_EQ(profiles->count(), 2);
   EXPECT_EQ(profiles->currentText(), "mine.prfl");
+}
+
+TEST(SetupFromTheApplication, FreshWindowEachTimeAndBackClosesIt) {
+  testing::TempFolder folder;
+  Application application(QString::fromStdString(folder.Path()));
+  application.ShowSetup();
+  QPointer<SetupWindow> first = application.Setup();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->isVisible());
+  first->Model().SelectMap(kAsia);
+  application.ShowSetup();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+  ASSERT_NE(application.Setup(), nullptr);
+  EXPECT_EQ(application.Setup()->Model().mapSelected, kWorld);
+
+  QPointer<SetupWindow> second = application.Setup();
+  QTest::mouseClick(second->findChild<QPushButton*>("Back_btn"), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(second.isNull());
+  EXPECT_EQ(application.Setup(), nullptr);
+  application.CloseSetup();  // already closed: nothing to do
 }
 
 }  // namespace
