@@ -306,6 +306,7 @@ void SetupWindow::RefreshRealmlings() {
   const QSignalBlocker blockCombo(iaRealmling_);
   if (shownGeneration_ != listing.generation) {
     shownGeneration_ = listing.generation;
+    shownSelection_ = -1;
     realmlings_->clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<int>(listing.rows.size()));
@@ -325,10 +326,13 @@ void SetupWindow::RefreshRealmlings() {
   }
   if (QTreeWidgetItem* item = realmlings_->topLevelItem(listing.selectedRow)) {
     realmlings_->setCurrentItem(item);
-    realmlings_->scrollToItem(item);
+    // Brought into view only when it changed, so a click elsewhere leaves the list where the
+    // player scrolled it.
+    if (shownSelection_ != listing.selectedRow) realmlings_->scrollToItem(item);
   } else {
     realmlings_->setCurrentItem(nullptr);
   }
+  shownSelection_ = listing.selectedRow;
   iaRealmling_->setCurrentIndex(listing.comboSelected);
 }
 

@@ -48,6 +48,7 @@ class SetupWindow : public QWidget {
   QPixmap background_;
   QHash<int, QIcon> icons_;
   int shownGeneration_ = -1;
+  int shownSelection_ = -1;
   bool tickJustChanged_ = false;
 
   QTabBar* gameType_ = nullptr;
