@@ -12,6 +12,7 @@
 #include "play/game_over_window.h"
 #include "play/gameplay_model.h"
 #include "play/gameplay_window.h"
+#include "setup/setup_window.h"
 #include "ui/widgets.h"
 
 namespace velmora {
@@ -34,7 +35,7 @@ Application::Application(const QString& programFolder)
   menuModel_ = std::make_unique<MenuModel>(game_, folder_, *platform_, *this);
 }
 
-Application::~Application() = default;
+Application::~Application() { delete setupWindow_.data(); }
 
 bool Application::Start() {
   // The menu's controls are built after its start-up steps, so the edition notice, the first
@@ -74,8 +75,26 @@ void Application::RunCredits() {
 }
 
 void Application::RunCreator() {}
-void Application::ShowSetup() {}
-void Application::CloseSetup() {}
+SetupWindow* Application::Setup() { return setupWindow_.data(); }
+
+// The setup window is made afresh each time: its Load reads the realmling files and profiles.
+void Application::ShowSetup() {
+  CloseSetup();
+  auto model = std::make_unique<SelectrealmlingModel>(game_, folder_, *platform_, *this);
+  setupWindow_ = new SetupWindow(std::move(model));
+  CentreOnScreen(setupWindow_.data());
+  setupWindow_->show();
+}
+
+// Closing from its own button: the window goes once the click has finished with it.
+void Application::CloseSetup() {
+  if (!setupWindow_) return;
+  SetupWindow* window = setupWindow_.data();
+  setupWindow_.clear();
+  window->hide();
+  window->deleteLater();
+}
+
 GameplayModel& Application::NewGame() {
   CloseGame();
   gameModel_ =

@@ -21,6 +21,7 @@ class ConsoleWindow;
 struct GameplayState;
 class GameplayModel;
 class GameplayWindow;
+class SetupWindow;
 
 class Application : public QObject, public Navigator {
   Q_OBJECT
@@ -42,6 +43,7 @@ class Application : public QObject, public Navigator {
   GameplayModel& NewGame();
   GameplayModel* Gameplay() { return gameModel_.get(); }
   GameplayWindow* GameplayView() { return gameWindow_.get(); }
+  SetupWindow* Setup();  // null while it is closed
 
   void ShowMenu() override;
   void HideMenu() override;
@@ -81,6 +83,7 @@ class Application : public QObject, public Navigator {
   std::unique_ptr<Chance> chance_;
   std::unique_ptr<GameplayModel> gameModel_;
   std::unique_ptr<GameplayWindow> gameWindow_;
+  QPointer<SetupWindow> setupWindow_;
 };
 
 }  // namespace velmora

@@ -1,0 +1,54 @@
+// The setup window as the player meets it: Qt's picture reading, the model's Load and the
+// first drawing of the lists with their portraits, with 0, 100 and 1,000 realmling files.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <map>
+#include <memory>
+
+#include "setup/setup_window.h"
+#include "support/realmling_files.h"
+#include "support/recording_navigator.h"
+#include "support/temp_folder.h"
+#include "ui/qt_platform.h"
+
+namespace {
+
+using namespace velmora;
+
+const testing::TempFolder& FolderWith(int files) {
+  static std::map<int, std::unique_ptr<testing::TempFolder>> folders;
+  auto& folder = folders[files];
+  if (!folder) {
+    folder = std::make_unique<testing::TempFolder>();
+    for (int i = 0; i < files; ++i) {
+      std::string name = "Realm" + std::to_string(10000 + i);
+      testing::WriteRealmlingFile(*folder, name, testing::RealmlingKeys(name, "Europe"));
+    }
+  }
+  return *folder;
+}
+
+void BM_SetupWindowOpen(benchmark::State& state) {
+  const int files = static_cast<int>(state.range(0));
+  DataFolder data(FolderWith(files).Path());
+  QtPlatform platform(QString::fromStdString(data.Path("bench.lock")));
+  testing::RecordingNavigator navigator;
+  GameWide game;
+  for (auto _ : state) {
+    SetupWindow window(std::make_unique<SelectrealmlingModel>(game, data, platform, navigator));
+    benchmark::DoNotOptimize(&window);
+  }
+}
+BENCHMARK(BM_SetupWindowOpen)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,241 @@
+#include "setup/setup_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "support/fake_platform.h"
+#include "support/realmling_files.h"
+#include "support/recording_navigator.h"
+#include "support/temp_folder.h"
+#include "ui/application.h"
+#include "ui/twips.h"
+#include "ui/window_guard.h"
+
+namespace velmora {
+namespace {
+
+class SetupWindowTest : public ::testing::Test {
+ protected:
+  SetupWindow& Open() {
+    window = std::make_unique<SetupWindow>(
+        std::make_unique<SelectrealmlingModel>(game, data, platform, navigator));
+    return *window;
+  }
+  // Clicks need a window laid out on the screen.
+  void ShowWindow() {
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  template <typename T>
+  T* Find(const char* name) {
+    T* control = window->findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  // Saves what the window shows when VELMORA_SCREENSHOTS names a folder.
+  void Shoot(const char* name) {
+    QByteArray folder = qgetenv("VELMORA_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    window->show();
+    QTest::qWait(50);
+    window->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+  }
+
+  testing::TempFolder folder;
+  DataFolder data{folder.Path()};
+  testing::FakePlatform platform;
+  testing::RecordingNavigator navigator;
+  GameWide game;
+  std::unique_ptr<SetupWindow> window;
+};
+
+TEST_F(SetupWindowTest, ControlsStandWhereTheyBelong) {
+  Open();
+  EXPECT_EQ(window->windowTitle(), "Select game type");
+  EXPECT_EQ(window->objectName(), "Selectrealmling");
+  EXPECT_EQ(window->size(), QSize(Px(10335), Px(6495)));
+  struct Placed {
+    const char* name;
+    int left, top, width, height;
+  };
+  const Placed placed[] = {
+      {"GameType_tab", 240, 240, 3015, 375},      {"OpenPlay_frm", 240, 600, 3015, 5055},
+      {"SaveProfile_btn", 120, 240, 975, 360},    {"Profiles_cmb", 1080, 240, 1815, 360},
+      {"Label4(0)", 120, 720, 1335, 780},         {"Map_cmb", 1440, 720, 1455, 780},
+      {"Difficulty_cmb", 1440, 1515, 1455, 360},  {"Victory_cmb", 1440, 1860, 1455, 360},
+      {"Ceasefire_cmb", 1440, 2205, 1455, 360},   {"Realmling_txt", 1440, 2580, 1455, 360},
+      {"Players_lst", 120, 3000, 2775, 1095},     {"Label4(7)", 120, 4200, 1335, 360},
+      {"Label4(8)", 1560, 4200, 1335, 360},       {"IA_Realmling_cmb", 120, 4560, 1335, 360},
+      {"IA_Relation_cmb", 1560, 4560, 1335, 360}, {"Realmlings_lst", 3480, 120, 6735, 5655},
+      {"Shape1", 120, 120, 3255, 5655},           {"Back_btn", 120, 5880, 1695, 495},
+      {"Label1", 6480, 5880, 1935, 495},          {"Start_btn", 8520, 5880, 1695, 495}};
+  for (const Placed& p : placed) {
+    QWidget* control = Find<QWidget>(p.name);
+    if (control == nullptr) continue;
+    EXPECT_EQ(control->geometry(), TwipRect(p.left, p.top, p.width, p.height)) << p.name;
+  }
+  EXPECT_EQ(Find<QPushButton>("SaveProfile_btn")->text(), "Create");
+  EXPECT_EQ(Find<QPushButton>("Back_btn")->text(), "Back to menu");
+  EXPECT_EQ(Find<QPushButton>("Start_btn")->text(), "Start!");
+  EXPECT_EQ(Find<QLabel>("Label1")->text(), "Game loading may take several seconds.");
+  EXPECT_EQ(Find<QLabel>("Label4(4)")->text(), "AIs difficulty:");
+  EXPECT_EQ(Find<QTreeWidget>("Players_lst")->toolTip(), "Click to change IA properties");
+  EXPECT_TRUE(RefusesUserClose(window.get()));
+  Shoot("setup_world");
+}
+
+TEST_F(SetupWindowTest, ShowsTheDefaultsOfLoad) {
+  Open();
+  auto* tab = Find<QTabBar>("GameType_tab");
+  EXPECT_EQ(tab->currentIndex(), 2);
+  EXPECT_FALSE(tab->isEnabled());
+  EXPECT_EQ(Find<QListWidget>("Map_cmb")->currentItem()->text(), "World");
+  auto* list = Find<QTreeWidget>("Realmlings_lst");
+  ASSERT_EQ(list->topLevelItemCount(), 195);
+  EXPECT_EQ(list->currentItem()->text(0), "Algeria");
+  EXPECT_FALSE(list->topLevelItem(0)->icon(0).isNull());
+  EXPECT_TRUE(list->isColumnHidden(9));
+  EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), "Algeria");
+  EXPECT_EQ(Find<QComboBox>("Difficulty_cmb")->currentText(), "Medium");
+  EXPECT_EQ(Find<QComboBox>("Victory_cmb")->currentText(), "Conquest");
+  EXPECT_EQ(Find<QComboBox>("Ceasefire_cmb")->currentText(), "5 turns");
+  EXPECT_EQ(Find<QComboBox>("IA_Realmling_cmb")->currentText(), "Aleatory");
+  EXPECT_EQ(Find<QComboBox>("IA_Relation_cmb")->currentText(), "Neutral");
+  EXPECT_EQ(Find<QComboBox>("Profiles_cmb")->currentText(), "No selected profile");
+  auto* players = Find<QTreeWidget>("Players_lst");
+  ASSERT_EQ(players->topLevelItemCount(), 5);
+  EXPECT_EQ(players->topLevelItem(4)->text(0), "IA 5");
+  EXPECT_EQ(players->topLevelItem(4)->checkState(0), Qt::Unchecked);
+  EXPECT_EQ(players->topLevelItem(4)->text(3), "Neutral");
+}
+
+TEST_F(SetupWindowTest, MapListRefillsTheRealmlingsAndRows) {
+  Open();
+  Find<QListWidget>("Map_cmb")->setCurrentRow(4);
+  auto* list = Find<QTreeWidget>("Realmlings_lst");
+  EXPECT_EQ(list->topLevelItemCount(), 43);
+  EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), "Albania");
+  EXPECT_EQ(Find<QComboBox>("IA_Realmling_cmb")->count(), 44);
+  auto* players = Find<QTreeWidget>("Players_lst");
+  ASSERT_EQ(players->topLevelItemCount(), 7);
+  EXPECT_EQ(players->topLevelItem(6)->text(0), "AI 7");
+  EXPECT_EQ(players->topLevelItem(6)->text(2), "Europe");
+  Shoot("setup_europe");
+}
+
+TEST_F(SetupWindowTest, ClickingARowAppliesTheCombosAndTickingDoesNot) {
+  Open();
+  ShowWindow();
+  auto* combo = Find<QComboBox>("IA_Realmling_cmb");
+  combo->setCurrentIndex(combo->findText("Japan"));
+  emit combo->activated(combo->currentIndex());
+  auto* relation = Find<QComboBox>("IA_Relation_cmb");
+  relation->setCurrentIndex(2);
+  emit relation->activated(2);
+  auto* players = Find<QTreeWidget>("Players_lst");
+  players->topLevelItem(1)->setCheckState(0, Qt::Checked);
+  EXPECT_TRUE(window->Model().opponents[1].ticked);
+  EXPECT_EQ(window->Model().opponents[1].realmlingColumn, "Aleatory");
+  QTest::qWait(1);  // the tick's own click has passed
+
+  QRect cell = players->visualItemRect(players->topLevelItem(2));
+  QPoint inRealmlingColumn(players->columnViewportPosition(1) + 10, cell.center().y());
+  QTest::mouseClick(players->viewport(), Qt::LeftButton, {}, inRealmlingColumn);
+  EXPECT_EQ(players->topLevelItem(2)->text(1), "Japan");
+  EXPECT_EQ(players->topLevelItem(2)->text(2), "Asia");
+  EXPECT_EQ(players->topLevelItem(2)->text(3), "Enemy");
+  EXPECT_EQ(window->Model().opponents[2].relationChoice, 2);
+
+  // A click on the check box ticks the row and copies nothing onto it.
+  QRect row4 = players->visualItemRect(players->topLevelItem(3));
+  QStyleOptionViewItem option;
+  option.initFrom(players);
+  option.rect = row4;
+  option.features |= QStyleOptionViewItem::HasCheckIndicator;
+  QRect box =
+      players->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, players);
+  QTest::mouseClick(players->viewport(), Qt::LeftButton, {}, box.center());
+  EXPECT_TRUE(window->Model().opponents[3].ticked);
+  EXPECT_EQ(players->topLevelItem(3)->text(1), "Aleatory");
+}
+
+TEST_F(SetupWindowTest, ClickingARealmlingNamesIt) {
+  Open();
+  ShowWindow();
+  auto* list = Find<QTreeWidget>("Realmlings_lst");
+  QTreeWidgetItem* item = list->topLevelItem(3);
+  QPoint inName(20, list->visualItemRect(item).center().y());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, inName);
+  EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), "Botswana");
+  EXPECT_EQ(window->Model().SelectedRealmling()->Cell(kListId), "4");
+}
+
+TEST_F(SetupWindowTest, FileRealmlingPictureIsFittedKeepingItsProportions) {
+  testing::WriteRealmlingFile(folder, "wide", testing::RealmlingKeys("Wideland", "Europe"));
+  folder.Write("realmlings/Wideland_white.jpg", testing::TinyBmp(168, 42));
+  Open();
+  auto* list = Find<QTreeWidget>("Realmlings_lst");
+  ASSERT_EQ(list->topLevelItemCount(), 196);
+  EXPECT_EQ(list->topLevelItem(195)->text(0), "Wideland");
+  QImage picture = window->RealmlingPixmap(196).toImage();
+  EXPECT_EQ(picture.size(), QSize(84, 84));
+  // 168 by 42 becomes 84 by 21, centred: white above and below, the picture's green between.
+  EXPECT_EQ(picture.pixelColor(42, 10), QColor(Qt::white));
+  QColor middle = picture.pixelColor(42, 42);
+  EXPECT_GT(middle.green(), middle.red());
+}
+
+TEST_F(SetupWindowTest, BackAndStart) {
+  Open();
+  int started = 0;
+  window->onStart = [&started] { ++started; };
+  QTest::mouseClick(Find<QPushButton>("Start_btn"), Qt::LeftButton);
+  EXPECT_EQ(started, 1);
+  QTest::mouseClick(Find<QPushButton>("Back_btn"), Qt::LeftButton);
+  EXPECT_EQ(navigator.calls, (std::vector<std::string>{"CloseSetup", "ShowMenu"}));
+}
+
+TEST_F(SetupWindowTest, CreateAddsAProfileEntry) {
+  folder.Write("profiles/.keep", "");
+  platform.typed.push_back("mine");
+  Open();
+  QTest::mouseClick(Find<QPushButton>("SaveProfile_btn"), Qt::LeftButton);
+  auto* profiles = Find<QComboBox>("Profiles_cmb");
+  ASSERT_EQ(profiles->count(), 2);
+  EXPECT_EQ(profiles->currentText(), "mine.prfl");
+}
+
+TEST(SetupFromTheApplication, FreshWindowEachTimeAndBackClosesIt) {
+  testing::TempFolder folder;
+  Application application(QString::fromStdString(folder.Path()));
+  application.ShowSetup();
+  QPointer<SetupWindow> first = application.Setup();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->isVisible());
+  first->Model().SelectMap(kAsia);
+  application.ShowSetup();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+  ASSERT_NE(application.Setup(), nullptr);
+  EXPECT_EQ(application.Setup()->Model().mapSelected, kWorld);
+
+  QPointer<SetupWindow> second = application.Setup();
+  QTest::mouseClick(second->findChild<QPushButton*>("Back_btn"), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(second.isNull());
+  EXPECT_EQ(application.Setup(), nullptr);
+  application.CloseSetup();  // already closed: nothing to do
+}
+
+}  // namespace
+}  // namespace velmora
