@@ -113,6 +113,8 @@ class GameplayModel {
   InfoPanel& Info() { return info_; }
   const InfoPanel& Info() const { return info_; }
   EventsPanel& Events() { return eventsPanel_; }
+  // What the game start leaves for the tabs: the opponents' names and improvement pictures.
+  StartExtras& Extras() { return extras_; }
   // The opponents' own turn, run by End Turn.
   TurnHooks& Hooks() { return turnHooks_; }
 
@@ -132,6 +134,7 @@ class GameplayModel {
   int32_t turnShown_ = 1;
   InfoPanel info_;
   EventsPanel eventsPanel_;
+  StartExtras extras_;
   TurnHooks turnHooks_;
 };
 

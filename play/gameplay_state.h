@@ -88,6 +88,20 @@ struct GameClock {
 
 inline constexpr int kImprovementCount = 9;
 
+// Pictures of improvements 7 to 9: region pictures 1 to 12, religion pictures 1 to 7.
+struct RegionalImprovementPictures {
+  int Improvement7 = 0;  // region picture number r + 1
+  int Improvement8 = 0;  // region picture number r + 7
+  int Improvement9 = 0;  // religion picture number g + 1
+};
+
+// What a game start gives the game window beside its state: the opponents' realmling names for
+// the recipient and target lists, and the pictures of improvements 7 to 9.
+struct StartExtras {
+  std::vector<std::string> OpponentRealmlingNames;
+  RegionalImprovementPictures ImprovementPictures;
+};
+
 struct GameplayState {
   // By ResourceIndex. Stocks are whole numbers but Money may carry a half after a sale; the
   // attributes stay within 0 to 100 by the construction tick.

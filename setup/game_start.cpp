@@ -67,7 +67,7 @@ void PlaceFileMarker(GameplayState& state, int owner, int id, int map, std::stri
 
 int16_t SixAttributeSum(const StartSource& source, int id) {
   double sum = 0;
-  for (int column = kColTechnology; column <= kColHappiness; ++column) {
+  for (int column = kCatTechnology; column <= kCatHappiness; ++column) {
     sum += RoundHalfEven(NumberOr0(source.CatalogueValue(id, column)));
   }
   sum = std::clamp(sum, -32768.0, 32767.0);
@@ -152,15 +152,15 @@ void SetupPlayerRealmling(const StartSource& source, StartTarget target, GameWid
   // 1. The realmling's ID and its catalogue values; what is not a number counts as 0.
   int16_t id = Int16Or0(row.ID);
   auto value = [&](int column) { return Int16Or0(source.CatalogueValue(id, column)); };
-  int16_t technology = value(kColTechnology);
-  int16_t industry = value(kColIndustry);
-  int16_t culture = value(kColCulture);
+  int16_t technology = value(kCatTechnology);
+  int16_t industry = value(kCatIndustry);
+  int16_t culture = value(kCatCulture);
 
   // 2. Portrait, name and social page.
   if (hasRow) {
     state.PlayerPortrait = source.PortraitPicture(id);
     state.PlayerRealmlingName = row.Name;
-    state.PlayerWebsite = source.CatalogueValue(id, kColWebsite);
+    state.PlayerWebsite = source.CatalogueValue(id, kCatWebsite);
   }
 
   // 3. The four stocks, from the list row.
@@ -175,16 +175,16 @@ void SetupPlayerRealmling(const StartSource& source, StartTarget target, GameWid
   state.Building(kUniversity) = culture / 10.0;
 
   // 5. The other attributes and buildings.
-  state.Resource(kHealth) = value(kColHealth);
-  state.Resource(kEcology) = value(kColEcology);
-  state.Resource(kHappiness) = value(kColHappiness);
-  state.Building(kFarm) = value(kColFarms);
-  state.Building(kHospital) = value(kColHospitals);
-  state.Building(kStateResidence) = value(kColStateResidence);
+  state.Resource(kHealth) = value(kCatHealth);
+  state.Resource(kEcology) = value(kCatEcology);
+  state.Resource(kHappiness) = value(kCatHappiness);
+  state.Building(kFarm) = value(kCatFarms);
+  state.Building(kHospital) = value(kCatHospitals);
+  state.Building(kStateResidence) = value(kCatStateResidence);
 
   // 6. The political system: a code that is not a number marks Dictatorship, a number
   // outside the six marks none.
-  int16_t system = value(kColPoliticalSystem);
+  int16_t system = value(kCatPoliticalSystem);
   if (system >= 0 && system < static_cast<int>(kPoliticalSystemNames.size())) {
     state.PoliticalSystem = system;
   }
@@ -202,7 +202,7 @@ void SetupPlayerRealmling(const StartSource& source, StartTarget target, GameWid
   }
 
   // 10. The starting squads.
-  int32_t squads = Int32Or0(source.CatalogueValue(id, kColMilitary));
+  int32_t squads = Int32Or0(source.CatalogueValue(id, kCatMilitary));
   squads = std::min(squads, kMaxStartingSquads);
   for (int32_t i = 0; i < squads; ++i) {
     state.Units.push_back({std::string(kUnitKindNames[0]), "Waiting", row.Name});
@@ -212,7 +212,7 @@ void SetupPlayerRealmling(const StartSource& source, StartTarget target, GameWid
   game.PlayerInfo.Region = row.Region;
   game.PlayerInfo.RealmlingID = id;
   game.PlayerInfo.PlayerName = Leer_Ini(folder.ConfigIni(), "Player", "Player1");
-  std::string bloc = TradeBlocName(source.CatalogueValue(id, kColTradeBloc));
+  std::string bloc = TradeBlocName(source.CatalogueValue(id, kCatTradeBloc));
   if (!bloc.empty()) game.PlayerInfo.TradeBloc = bloc;
 
   // 13. The player's marker.
@@ -237,11 +237,11 @@ void SetupPlayerRealmling(const StartSource& source, StartTarget target, GameWid
 void SetIATradeOffer(int slot, const StartSource& source, GameWide& game, Chance& chance) {
   IA_Player* ia = game.IaSlot(slot);
   if (ia == nullptr) return;
-  std::string bloc = TradeBlocName(source.CatalogueValue(ia->RealmlingID, kColTradeBloc));
+  std::string bloc = TradeBlocName(source.CatalogueValue(ia->RealmlingID, kCatTradeBloc));
   if (!bloc.empty()) ia->TradeBloc = bloc;
   int32_t toss = chance.RandomBetween(1, 2);
-  int32_t materials = Int32Or0(source.CatalogueValue(ia->RealmlingID, kColMaterials));
-  int32_t food = Int32Or0(source.CatalogueValue(ia->RealmlingID, kColFood));
+  int32_t materials = Int32Or0(source.CatalogueValue(ia->RealmlingID, kCatMaterials));
+  int32_t food = Int32Or0(source.CatalogueValue(ia->RealmlingID, kCatFood));
   int32_t divisor = ia->TradeBloc == game.PlayerInfo.TradeBloc ? 5 : 10;
   auto share = [divisor](int32_t amount) {
     return static_cast<int32_t>(std::floor(static_cast<double>(amount) / divisor));
@@ -304,8 +304,8 @@ void SetupIAPlayer(int slot, int realmlingId, const StartSource& source, StartTa
     locationY = pick->LocationY;
   } else {
     id = realmlingId;
-    name = source.CatalogueValue(id, kColName);
-    region = source.CatalogueValue(id, kColRegion);
+    name = source.CatalogueValue(id, kCatName);
+    region = source.CatalogueValue(id, kCatRegion);
     points = SixAttributeSum(source, id);
   }
 
@@ -340,8 +340,8 @@ void SetupIAPlayer(int slot, int realmlingId, const StartSource& source, StartTa
 
   // 5. Announcements, link and army.
   ia->InvasionAnnounced = 0;
-  ia->Website = source.CatalogueValue(id, kColWebsite);
-  ia->MilitaryUnits = Int32Or0(source.CatalogueValue(id, kColMilitary));
+  ia->Website = source.CatalogueValue(id, kCatWebsite);
+  ia->MilitaryUnits = Int32Or0(source.CatalogueValue(id, kCatMilitary));
 
   // 6. The trade offer.
   SetIATradeOffer(slot, source, game, chance);

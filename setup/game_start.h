@@ -10,36 +10,10 @@
 #include "common/data_folder.h"
 #include "common/game_wide.h"
 #include "play/gameplay_state.h"
+#include "setup/catalogue.h"
 #include "ui/navigator.h"
 
 namespace velmora {
-
-// Catalogue columns the game start reads.
-enum CatalogueColumn : int {
-  kColName = 0,
-  kColRegion = 1,
-  kColMoney = 2,
-  kColMaterials = 3,
-  kColFood = 4,
-  kColPopulation = 5,
-  kColTechnology = 6,
-  kColIndustry = 7,
-  kColCulture = 8,
-  kColHealth = 9,
-  kColEcology = 10,
-  kColHappiness = 11,
-  kColFarms = 12,
-  kColHospitals = 13,
-  kColStateResidence = 14,
-  kColPoliticalSystem = 15,
-  kColIdTag = 16,
-  kColReligion = 17,
-  kColTradeBloc = 18,
-  kColWebsite = 19,
-  kColMilitary = 20,
-  kColLocationX = 21,
-  kColLocationY = 22,
-};
 
 // One row of the realmling list, with the cells the game start reads.
 struct StartRealmlingRow {
@@ -81,20 +55,6 @@ class StartSource {
   // Picture references (resource names or file paths) of a realmling by ID.
   virtual std::string PortraitPicture(int id) const = 0;
   virtual std::string MarkerPicture(int id) const = 0;
-};
-
-// Pictures of improvements 7 to 9: region pictures 1 to 12, religion pictures 1 to 7.
-struct RegionalImprovementPictures {
-  int Improvement7 = 0;  // region picture number r + 1
-  int Improvement8 = 0;  // region picture number r + 7
-  int Improvement9 = 0;  // religion picture number g + 1
-};
-
-// What a game start adds beside the game state: the opponents' names for the game window's
-// recipient and target lists, and the pictures of improvements 7 to 9.
-struct StartExtras {
-  std::vector<std::string> OpponentRealmlingNames;
-  RegionalImprovementPictures ImprovementPictures;
 };
 
 struct StartTarget {

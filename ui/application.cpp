@@ -12,6 +12,7 @@
 #include "play/game_over_window.h"
 #include "play/gameplay_model.h"
 #include "play/gameplay_window.h"
+#include "setup/setup_start_source.h"
 #include "setup/setup_window.h"
 #include "ui/widgets.h"
 
@@ -82,6 +83,7 @@ void Application::ShowSetup() {
   CloseSetup();
   auto model = std::make_unique<SelectrealmlingModel>(game_, folder_, *platform_, *this);
   setupWindow_ = new SetupWindow(std::move(model));
+  setupWindow_->onStart = [this] { StartFromSetup(); };
   CentreOnScreen(setupWindow_.data());
   setupWindow_->show();
 }
@@ -128,6 +130,19 @@ void Application::CloseGame() {
   connect(window, &QObject::destroyed, [model] { delete model; });
   window->deleteLater();
 }
+void Application::StartFromSetup() {
+  SetupWindow* window = setupWindow_.data();
+  if (window == nullptr) return;
+  SetupStartSource source(window->Model());
+  StartGame(source, game_, *chance_, folder_, *this, [this] {
+    GameplayModel& model = NewGame();
+    return StartTarget{model.State(), model.Extras()};
+  });
+  if (!gameModel_) return;
+  gameModel_->Events().Recipients = gameModel_->Extras().OpponentRealmlingNames;
+  gameWindow_->Refresh();
+}
+
 void Application::RunBattle() {}
 
 void Application::SetGameResultSource(const GameplayState* state, std::function<void()> leaveGame) {

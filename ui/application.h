@@ -62,6 +62,9 @@ class Application : public QObject, public Navigator {
   void HideConsole() override;
   void QuitProgram() override;
 
+  // "Start!" in the setup window: a new game from its choices.
+  void StartFromSetup();
+
   // The console lives for the whole run: made hidden, with its start line, by the first game
   // window (call this when the game window is created), then only shown and hidden.
   void EnsureConsole();

@@ -3,13 +3,15 @@
 #include <QPixmap>
 #include <QString>
 
+#include "common/picture_refs.h"
+
 namespace velmora::pictures {
 
 inline QString Resource(const QString& name) { return QStringLiteral(":/") + name; }
 
 // Realmlings by ID (1 to 195): portrait on white, 84 by 84; marker on transparent, 33 by 33.
-inline QString Portrait(int id) { return QStringLiteral(":/realmlings/white/%1.png").arg(id, 3, 10, QChar('0')); }
-inline QString Marker(int id) { return QStringLiteral(":/realmlings/marker/%1.png").arg(id, 3, 10, QChar('0')); }
+inline QString Portrait(int id) { return QString::fromStdString(PortraitRef(id)); }
+inline QString Marker(int id) { return QString::fromStdString(MarkerRef(id)); }
 // Maps in MapIndex order, 600 by 440.
 inline QString Map(int mapIndex) { return QStringLiteral(":/maps/map_%1.png").arg(mapIndex); }
 // Resource icons in ResourceIndex order: 16 by 16, and 32 by 32 for the cards.

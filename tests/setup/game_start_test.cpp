@@ -24,29 +24,29 @@ class FakeSource : public StartSource {
   std::array<std::string, 23>& Add(int id, std::string name, std::string region) {
     auto& row = catalogue[id];
     row.fill("0");
-    row[kColName] = name;
-    row[kColRegion] = region;
-    row[kColMoney] = "950";
-    row[kColMaterials] = "150";
-    row[kColFood] = "300";
-    row[kColPopulation] = "210";
-    row[kColTechnology] = "25";
-    row[kColIndustry] = "30";
-    row[kColCulture] = "30";
-    row[kColHealth] = "60";
-    row[kColEcology] = "70";
-    row[kColHappiness] = "60";
-    row[kColFarms] = "02";
-    row[kColHospitals] = "02";
-    row[kColStateResidence] = "01";
-    row[kColPoliticalSystem] = "03";
-    row[kColIdTag] = std::to_string(id);
-    row[kColReligion] = "01";
-    row[kColTradeBloc] = "02";
-    row[kColWebsite] = "https://en.wikipedia.org/wiki/" + name;
-    row[kColMilitary] = "05";
-    row[kColLocationX] = "";
-    row[kColLocationY] = "";
+    row[kCatName] = name;
+    row[kCatRegion] = region;
+    row[kCatMoney] = "950";
+    row[kCatMaterials] = "150";
+    row[kCatFood] = "300";
+    row[kCatPopulation] = "210";
+    row[kCatTechnology] = "25";
+    row[kCatIndustry] = "30";
+    row[kCatCulture] = "30";
+    row[kCatHealth] = "60";
+    row[kCatEcology] = "70";
+    row[kCatHappiness] = "60";
+    row[kCatFarms] = "02";
+    row[kCatHospitals] = "02";
+    row[kCatStateResidence] = "01";
+    row[kCatPoliticalSystem] = "03";
+    row[kCatIdTag] = std::to_string(id);
+    row[kCatReligion] = "01";
+    row[kCatTradeBloc] = "02";
+    row[kCatWebsite] = "https://en.wikipedia.org/wiki/" + name;
+    row[kCatMilitary] = "05";
+    row[kCatLocationX] = "";
+    row[kCatLocationY] = "";
     listIds.push_back(id);
     return row;
   }
@@ -56,12 +56,12 @@ class FakeSource : public StartSource {
   StartRealmlingRow Row(int position) const override {
     const auto& c = catalogue.at(listIds.at(static_cast<std::size_t>(position - 1)));
     int points = 0;
-    for (int col = kColTechnology; col <= kColHappiness; ++col) {
+    for (int col = kCatTechnology; col <= kCatHappiness; ++col) {
       points += static_cast<int>(NumberOr0(c[static_cast<std::size_t>(col)]));
     }
-    return {c[kColName], c[kColRegion], religion, c[kColMoney], c[kColMaterials], c[kColFood],
-            c[kColPopulation], std::to_string(points), c[kColIdTag], c[kColLocationX],
-            c[kColLocationY]};
+    return {c[kCatName], c[kCatRegion], religion, c[kCatMoney], c[kCatMaterials], c[kCatFood],
+            c[kCatPopulation], std::to_string(points), c[kCatIdTag], c[kCatLocationX],
+            c[kCatLocationY]};
   }
   int SelectedRow() const override { return selected; }
   int MapChoice() const override { return map; }
@@ -158,9 +158,9 @@ TEST_F(StartFixture, BuildingsInvertTheAttributesWithFractionsKept) {
                {"abc", "", "35", 0, 0, 3.5}};
   source.Add(200, "Myland", "Oceania");
   for (const auto& c : cases) {
-    source.catalogue[200][kColTechnology] = c.technology;
-    source.catalogue[200][kColIndustry] = c.industry;
-    source.catalogue[200][kColCulture] = c.culture;
+    source.catalogue[200][kCatTechnology] = c.technology;
+    source.catalogue[200][kCatIndustry] = c.industry;
+    source.catalogue[200][kCatCulture] = c.culture;
     Start();
     EXPECT_EQ(state.Building(kFactory), c.factories) << c.technology << "/" << c.industry;
     EXPECT_EQ(state.Building(kLaboratory), c.laboratories) << c.technology << "/" << c.industry;
@@ -172,7 +172,7 @@ TEST_F(StartFixture, SquadsCeasefireAndPlayerName) {
   source.Add(1, "Algeria", "Africa");
   for (auto [military, units] : {std::pair{"0", 0u}, std::pair{"6", 6u}, std::pair{"-3", 0u},
                                  std::pair{"99999999999", 0u}, std::pair{"2000000000", 1000u}}) {
-    source.catalogue[1][kColMilitary] = military;
+    source.catalogue[1][kCatMilitary] = military;
     Start();
     EXPECT_EQ(state.Units.size(), units) << military;
   }
@@ -188,20 +188,20 @@ TEST_F(StartFixture, UnknownCodesNameNothing) {
   source.Add(1, "Algeria", "Africa");
   Start();
   ASSERT_EQ(game.PlayerInfo.TradeBloc, "Arab League");
-  source.catalogue[1][kColTradeBloc] = "15";
-  source.catalogue[1][kColPoliticalSystem] = "7";
+  source.catalogue[1][kCatTradeBloc] = "15";
+  source.catalogue[1][kCatPoliticalSystem] = "7";
   Start();
   EXPECT_EQ(game.PlayerInfo.TradeBloc, "");  // not the earlier game's bloc
   EXPECT_FALSE(state.PoliticalSystem.has_value());
-  source.catalogue[1][kColPoliticalSystem] = "x";
+  source.catalogue[1][kCatPoliticalSystem] = "x";
   Start();
   EXPECT_EQ(state.PoliticalSystem, 0);  // not a number counts as 0
 }
 
 TEST_F(StartFixture, FileRealmlingMarkersAndImprovements) {
   auto& row = source.Add(196, "Myland", "Oceania");
-  row[kColLocationX] = "4500";
-  row[kColLocationY] = "300.5";
+  row[kCatLocationX] = "4500";
+  row[kCatLocationY] = "300.5";
   source.map = 5;
   Start();
   ASSERT_EQ(state.Markers.size(), 1u);
@@ -211,7 +211,7 @@ TEST_F(StartFixture, FileRealmlingMarkersAndImprovements) {
   EXPECT_EQ(state.Markers[0].Top, 300.5);
   EXPECT_EQ(state.ImprovementAt(7).Name, "Overseas Survivor");
 
-  row[kColRegion] = "World";
+  row[kCatRegion] = "World";
   source.religion = "";
   source.map = 6;
   Start();
@@ -321,8 +321,8 @@ TEST_F(StartFixture, DrawRetriesUntilARealmlingIsFree) {
 TEST_F(StartFixture, EsteemByRelationAndTheTradeOffer) {
   source.Add(1, "Algeria", "Africa");
   auto& other = source.Add(2, "Angola", "Africa");
-  other[kColMaterials] = "347";
-  other[kColFood] = "1203";
+  other[kCatMaterials] = "347";
+  other[kCatFood] = "1203";
   source.opponents = {{"AI 1", true, 2, 0}};
   struct Case {
     int relation;
@@ -346,7 +346,7 @@ TEST_F(StartFixture, EsteemByRelationAndTheTradeOffer) {
   EXPECT_EQ(game.IA[1].ImportResource, kFood);
   EXPECT_EQ(game.IA[1].ImportAmount, 240);
   // Another bloc: a tenth.
-  other[kColTradeBloc] = "01";
+  other[kCatTradeBloc] = "01";
   chance = ScriptedChance({50, 2});
   Start();
   EXPECT_EQ(game.IA[1].TradeBloc, "African Union");
@@ -354,8 +354,8 @@ TEST_F(StartFixture, EsteemByRelationAndTheTradeOffer) {
   EXPECT_EQ(game.IA[1].ExportAmount, 120);
   EXPECT_EQ(game.IA[1].ImportAmount, 34);
   // Both of no bloc at all count as one bloc.
-  other[kColTradeBloc] = "77";
-  source.catalogue[1][kColTradeBloc] = "99";
+  other[kCatTradeBloc] = "77";
+  source.catalogue[1][kCatTradeBloc] = "99";
   chance = ScriptedChance({50, 1});
   Start();
   EXPECT_EQ(game.IA[1].ExportAmount, 69);
