@@ -30,8 +30,11 @@ QString LockPath(const QString& programFolder) {
 }  // namespace
 
 Application::Application(const QString& programFolder)
+    : Application(programFolder, std::make_unique<QtPlatform>(LockPath(programFolder))) {}
+
+Application::Application(const QString& programFolder, std::unique_ptr<Platform> platform)
     : folder_(QDir(programFolder).absolutePath().toStdString()),
-      platform_(std::make_unique<QtPlatform>(LockPath(programFolder))),
+      platform_(std::move(platform)),
       chance_(std::make_unique<ClockChance>()) {
   menuModel_ = std::make_unique<MenuModel>(game_, folder_, *platform_, *this);
 }

@@ -27,6 +27,8 @@ class Application : public QObject, public Navigator {
   Q_OBJECT
  public:
   explicit Application(const QString& programFolder);
+  // With another platform, for tests that drive the whole program.
+  Application(const QString& programFolder, std::unique_ptr<Platform> platform);
   ~Application() override;
 
   // Runs the menu's start-up and shows it; false when this copy must end at once.
@@ -36,6 +38,7 @@ class Application : public QObject, public Navigator {
   const DataFolder& Folder() const { return folder_; }
   Platform& Os() { return *platform_; }
   MenuWindow* Menu() { return menuWindow_.get(); }
+  GameplayWindow* GameWindow() { return gameWindow_.get(); }
   Chance& Luck() { return *chance_; }
 
   // A new game window with a fresh game, loaded but not shown yet: the game start fills its
@@ -76,7 +79,7 @@ class Application : public QObject, public Navigator {
  private:
   GameWide game_;
   DataFolder folder_;
-  std::unique_ptr<QtPlatform> platform_;
+  std::unique_ptr<Platform> platform_;
   std::unique_ptr<MenuModel> menuModel_;
   std::unique_ptr<MenuWindow> menuWindow_;
   std::unique_ptr<ConsoleModel> consoleModel_;
