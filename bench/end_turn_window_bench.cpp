@@ -1,0 +1,71 @@
+// One End Turn through the whole game window, offscreen: the click, the turn's rules and the
+// window's redraw (Arg 1 also paints it).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <memory>
+
+#include "common/chance.h"
+#include "play/gameplay_model.h"
+#include "play/gameplay_window.h"
+#include "support/fake_platform.h"
+
+namespace velmora {
+namespace {
+
+void BM_EndTurnThroughTheWindow(benchmark::State& bench) {
+  GameWide game;
+  game.VictoryType = kNoVictory;
+  testing::FakePlatform platform;
+  Navigator navigator;
+  ClockChance chance;
+  DataFolder folder("/tmp");
+  GameContext context{game, platform, navigator, chance, folder};
+  auto makeGame = [&] {
+    auto model = std::make_unique<GameplayModel>(context);
+    GameplayState& state = model->State();
+    for (int i = kMoney; i <= kPopulation; ++i) state.Resource(i) = 5000;
+    for (int i = kHealth; i <= kHappiness; ++i) state.Resource(i) = 60;
+    for (int k = 0; k < kBuildingCount; ++k) state.Building(k) = 3;
+    state.PoliticalSystem = 3;
+    state.Scoreboard.push_back({"Home", "Player1", "0", "-", "Playing"});
+    return model;
+  };
+  auto model = makeGame();
+  auto window = std::make_unique<GameplayWindow>(*model);
+  window->Load();
+  window->show();
+  QApplication::processEvents();
+  auto* endTurn = window->findChild<QPushButton*>("Endturn_btn");
+  int turns = 0;
+  for (auto _ : bench) {
+    model->TickResourcesAndPoints();
+    endTurn->click();
+    if (bench.range(0)) QApplication::processEvents();
+    if (++turns == 500) {
+      bench.PauseTiming();
+      window.reset();
+      model = makeGame();
+      window = std::make_unique<GameplayWindow>(*model);
+      window->Load();
+      window->show();
+      endTurn = window->findChild<QPushButton*>("Endturn_btn");
+      turns = 0;
+      bench.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_EndTurnThroughTheWindow)->Arg(0)->Arg(1);
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
