@@ -2,6 +2,8 @@
 // window's redraw (Arg 1 also paints it).
 #include <benchmark/benchmark.h>
 
+#include "offscreen_main.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <memory>
@@ -61,11 +63,4 @@ BENCHMARK(BM_EndTurnThroughTheWindow)->Arg(0)->Arg(1);
 }  // namespace
 }  // namespace velmora
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+VELMORA_OFFSCREEN_BENCHMARK_MAIN()

@@ -2,6 +2,8 @@
 // click on End Turn that this tab costs (the rest of the game window is measured with it).
 #include <benchmark/benchmark.h>
 
+#include "offscreen_main.h"
+
 #include <QApplication>
 
 #include "common/chance.h"
@@ -69,11 +71,4 @@ BENCHMARK(BM_EndTurnWithEventsTabRedraw)->Arg(0)->Arg(1);
 }  // namespace
 }  // namespace velmora
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+VELMORA_OFFSCREEN_BENCHMARK_MAIN()

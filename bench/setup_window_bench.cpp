@@ -2,6 +2,8 @@
 // first drawing of the lists with their portraits, with 0, 100 and 1,000 realmling files.
 #include <benchmark/benchmark.h>
 
+#include "offscreen_main.h"
+
 #include <QApplication>
 #include <map>
 #include <memory>
@@ -44,11 +46,4 @@ BENCHMARK(BM_SetupWindowOpen)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMil
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+VELMORA_OFFSCREEN_BENCHMARK_MAIN()
