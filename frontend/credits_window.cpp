@@ -64,8 +64,9 @@ CreditsWindow::CreditsWindow(Platform& platform, QWidget* parent)
   staff->setRootIsDecorated(false);
   staff->setHeaderLabels({"Name", "Contribution Area", "Website"});
   staff->header()->setStretchLastSection(true);
-  staff->setColumnWidth(0, 90);
-  staff->setColumnWidth(1, 110);
+  staff->setColumnWidth(0, 80);
+  staff->setColumnWidth(1, 120);
+  staff->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   staff->setGeometry(8, 142, 297, 130);
 
   auto* donate = new ClickableLabel(this);
