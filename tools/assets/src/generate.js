@@ -1,0 +1,52 @@
+// Writes every picture and sound of the game into assets/ (see tools/assets/generate).
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { makeEmblems } from './emblems.js';
+import { makeMaps } from './maps.js';
+import { portraitSheet, mapSheet } from './preview.js';
+import { writeFile } from './render.js';
+import { writeQrc } from './qrc.js';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '..', '..', '..');
+const assetsDir = path.join(root, 'assets');
+const previewDir = path.join(root, 'tools', 'assets', 'preview');
+const only = process.argv[2];
+
+function step(name, fn) {
+  if (only && only !== name) return undefined;
+  const t = Date.now();
+  const out = fn();
+  console.log(`${name}: done in ${((Date.now() - t) / 1000).toFixed(1)} s`);
+  return out;
+}
+
+step('realmlings', () => {
+  const { report } = makeEmblems(assetsDir);
+  const rsvg = report.filter((x) => x.useRsvg).map((x) => x.r.iso2.toUpperCase());
+  console.log(`  flags drawn with rsvg-convert (the bundled renderer misses details): ${rsvg.join(', ')}`);
+  portraitSheet(path.join(previewDir, 'portraits.png'), assetsDir, (f) => fs.readFileSync(f));
+});
+
+step('maps', () => {
+  const { results, csv } = makeMaps(assetsDir);
+  writeFile(path.join(assetsDir, 'data', 'markers.csv'), csv);
+  for (const r of results) {
+    const inside = r.placed.filter((p) => p.inside).length;
+    console.log(`  map ${r.index} ${r.name}: marker centre on own shape ${inside}/${r.placed.length}` +
+      (inside < r.placed.length ? ` (not: ${r.placed.filter((p) => !p.inside).map((p) => p.r.name).join(', ')})` : ''));
+    if (r.index < 6) {
+      console.log(`    overlapping pairs: ${r.overlaps.length}${r.overlaps.length ? ' — ' : ''}` +
+        r.overlaps.map(([a, b]) => `${a.name}/${b.name}`).join('; '));
+    } else {
+      console.log(`    overlapping pairs: ${r.overlaps.length} (the World map holds all 195)`);
+    }
+    mapSheet(path.join(previewDir, `map_${r.index}.png`), fs.readFileSync(path.join(assetsDir, 'maps', `map_${r.index}@2x.png`)),
+      r.placed, (id) => fs.readFileSync(path.join(assetsDir, 'realmlings', 'marker', `${String(id).padStart(3, '0')}@2x.png`)));
+  }
+});
+
+step('qrc', () => {
+  console.log(`  assets.qrc lists ${writeQrc(assetsDir)} files`);
+});
