@@ -4,9 +4,10 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { makeEmblems } from './emblems.js';
 import { makeMaps } from './maps.js';
-import { portraitSheet, mapSheet } from './preview.js';
+import { portraitSheet, mapSheet, pictureSheet } from './preview.js';
 import { writeFile } from './render.js';
 import { writeQrc } from './qrc.js';
+import { makeIcons, USED_ICONS } from './icons.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..', '..');
@@ -45,6 +46,18 @@ step('maps', () => {
     mapSheet(path.join(previewDir, `map_${r.index}.png`), fs.readFileSync(path.join(assetsDir, 'maps', `map_${r.index}@2x.png`)),
       r.placed, (id) => fs.readFileSync(path.join(assetsDir, 'realmlings', 'marker', `${String(id).padStart(3, '0')}@2x.png`)));
   }
+});
+
+step('icons', () => {
+  makeIcons(assetsDir);
+  const dirs = ['icons', 'tabs', 'buildings', 'units', 'improvements', 'result', 'credits', 'creator', 'app', 'menu', 'setup', 'battle'];
+  const files = dirs.flatMap((d) => fs.readdirSync(path.join(assetsDir, d)).filter((f) => f.endsWith('.png') && !f.includes('@2x'))
+    .sort((a, b) => a.localeCompare(b, 'en', { numeric: true })).map((f) => `${d}/${f}`));
+  pictureSheet(path.join(previewDir, 'pictures.png'), assetsDir, files, (f) => fs.readFileSync(f), (f) => {
+    const png = fs.readFileSync(path.join(assetsDir, f));
+    return { w: png.readUInt32BE(16) * 2, h: png.readUInt32BE(20) * 2 };
+  });
+  console.log(`  game-icons used: ${[...USED_ICONS].sort().join(', ')}`);
 });
 
 step('qrc', () => {

@@ -262,3 +262,14 @@ export function makeMaps(assetsDir) {
 }
 
 export const MAP_SIZE = { W, H, MARKER, TWIPS };
+
+// The world's land as one path fitted to a frame, for the backgrounds of the menus.
+export function worldLandPath(width, height, margin = 0) {
+  const landTopo = JSON.parse(fs.readFileSync(require.resolve('world-atlas/land-50m.json')));
+  const land = topojson.feature(landTopo, landTopo.objects.land);
+  const projection = d3.geoNaturalEarth1().rotate([-10, 0])
+    .fitExtent([[margin, margin], [width - margin, height - margin]], { type: 'Sphere' });
+  const path = d3.geoPath(projection).digits(1);
+  return { land: path(land), sphere: path({ type: 'Sphere' }),
+    graticule: path(d3.geoGraticule10()) };
+}

@@ -33,3 +33,22 @@ export function mapSheet(file, mapPng, placed, markerPngOf) {
   const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="1200" height="880">${body}</svg>`;
   writeFile(file, renderPng(svg, 1200));
 }
+
+// Every other picture at double density on a checkered ground, in rows.
+export function pictureSheet(file, assetsDir, files, readFile, sizeOf) {
+  const width = 1500;
+  let x = 10;
+  let y = 10;
+  let rowH = 0;
+  let body = '';
+  for (const f of files) {
+    const { w, h } = sizeOf(f);
+    if (x + w > width - 10) { x = 10; y += rowH + 10; rowH = 0; }
+    body += `<image x="${x}" y="${y}" width="${w}" height="${h}" href="${dataUri('image/png', readFile(`${assetsDir}/${f.replace(/\.png$/, '@2x.png')}`))}"/>`;
+    x += w + 10;
+    rowH = Math.max(rowH, h);
+  }
+  const height = y + rowH + 10;
+  const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}"><defs><pattern id="p" width="16" height="16" patternUnits="userSpaceOnUse"><rect width="16" height="16" fill="#bbb"/><rect width="8" height="8" fill="#999"/><rect x="8" y="8" width="8" height="8" fill="#999"/></pattern></defs><rect width="100%" height="100%" fill="url(#p)"/>${body}</svg>`;
+  writeFile(file, renderPng(svg, width));
+}
