@@ -8,6 +8,8 @@ import { portraitSheet, mapSheet, pictureSheet } from './preview.js';
 import { writeFile } from './render.js';
 import { writeQrc } from './qrc.js';
 import { makeIcons, USED_ICONS } from './icons.js';
+import { makeMusic } from './music.js';
+import { writeLicences } from './licences.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..', '..');
@@ -57,7 +59,13 @@ step('icons', () => {
     const png = fs.readFileSync(path.join(assetsDir, f));
     return { w: png.readUInt32BE(16) * 2, h: png.readUInt32BE(20) * 2 };
   });
+  writeLicences(path.join(assetsDir, 'LICENSES.md'), USED_ICONS);
   console.log(`  game-icons used: ${[...USED_ICONS].sort().join(', ')}`);
+});
+
+step('music', () => {
+  const m = makeMusic(assetsDir);
+  console.log(`  Main.mp3 ${m.mainSeconds.toFixed(1)} s (jump at the loop seam ${m.mainSeam.toFixed(4)} of full scale), Victory.mp3 ${m.victorySeconds.toFixed(1)} s`);
 });
 
 step('qrc', () => {
