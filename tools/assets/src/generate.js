@@ -37,8 +37,11 @@ step('maps', () => {
   writeFile(path.join(assetsDir, 'data', 'markers.csv'), csv);
   for (const r of results) {
     const inside = r.placed.filter((p) => p.inside).length;
-    console.log(`  map ${r.index} ${r.name}: marker centre on own shape ${inside}/${r.placed.length}` +
-      (inside < r.placed.length ? ` (not: ${r.placed.filter((p) => !p.inside).map((p) => p.r.name).join(', ')})` : ''));
+    const withShape = r.placed.filter((p) => !p.noArea);
+    const flat = r.placed.filter((p) => p.noArea).map((p) => p.r.name);
+    console.log(`  map ${r.index} ${r.name}: marker centre on own shape ${inside} of the ${withShape.length} realmlings with a shape` +
+      (flat.length ? ` (${flat.join(', ')}: shape without area in the data, marker at its location)` : '') +
+      (inside < withShape.length ? `; not on it: ${withShape.filter((p) => !p.inside).map((p) => p.r.name).join(', ')}` : ''));
     if (r.index < 6) {
       console.log(`    overlapping pairs: ${r.overlaps.length}${r.overlaps.length ? ' — ' : ''}` +
         r.overlaps.map(([a, b]) => `${a.name}/${b.name}`).join('; '));

@@ -20,13 +20,30 @@ export const COLOURS = {
   border: '#8c7a52', otherBorder: '#a8a393', coast: '#4f7488',
 };
 
+// A few three-point slivers in the data (around the Maldives) wind the wrong way round; drawn,
+// each would cover the whole globe, so they are left out.
+function withoutSlivers(feature) {
+  const g = feature.geometry;
+  if (!g || g.type !== 'MultiPolygon') return feature;
+  const kept = g.coordinates.filter((poly) => d3.geoArea({ type: 'Polygon', coordinates: poly }) < 2 * Math.PI);
+  return { ...feature, geometry: { type: 'MultiPolygon', coordinates: kept } };
+}
+
 function loadAtlas() {
   const topo = JSON.parse(fs.readFileSync(require.resolve('world-atlas/countries-10m.json')));
   const landTopo = JSON.parse(fs.readFileSync(require.resolve('world-atlas/land-10m.json')));
-  const countries = topojson.feature(topo, topo.objects.countries).features;
-  const land = topojson.feature(landTopo, landTopo.objects.land);
+  const countries = topojson.feature(topo, topo.objects.countries).features.map(withoutSlivers);
+  const land = topojson.feature(landTopo, landTopo.objects.land).features.map(withoutSlivers)[0];
   const byNumeric = new Map();
-  for (const f of countries) if (f.id !== undefined) byNumeric.set(f.id, f);
+  // Some codes name more than one shape (Australia and its Ashmore and Cartier Islands share
+  // 036): the realmling owns all of them.
+  const polygons = (g) => (g.type === 'Polygon' ? [g.coordinates] : g.coordinates);
+  for (const f of countries) {
+    if (f.id === undefined) continue;
+    const known = byNumeric.get(f.id);
+    byNumeric.set(f.id, !known ? f : { type: 'Feature', id: f.id, properties: known.properties,
+      geometry: { type: 'MultiPolygon', coordinates: [...polygons(known.geometry), ...polygons(f.geometry)] } });
+  }
   return { topo, countries, land, byNumeric };
 }
 
@@ -60,7 +77,7 @@ function mapSvg(atlas, projection, index) {
   const path = d3.geoPath(p).digits(1);
   const own = new Set(REALMLINGS.filter((r) => index === WORLD || r.region === index).map((r) => r.numeric));
   const listed = new Set(REALMLINGS.map((r) => r.numeric));
-  let landGeometry = atlas.land.features ? atlas.land.features[0].geometry : atlas.land.geometry;
+  let landGeometry = atlas.land.geometry;
   if (index !== WORLD) {  // Antarctica belongs to the World map alone
     landGeometry = { type: 'MultiPolygon',
       coordinates: landGeometry.coordinates.filter((poly) => d3.geoCentroid({ type: 'Polygon', coordinates: poly })[1] > -60) };
@@ -189,44 +206,86 @@ function snapToTwips(feature, projection, cx, cy) {
   return { left: clampL(left0), top: clampT(top0), inside: false };
 }
 
+// The candidate centres of a realmling: the pixels of its visible land that keep clear of the
+// border (with their depth), or for a state too small to show land, a point on each island.
+function candidatesOf(r, feature, projection) {
+  const field = distanceField(feature, projection);
+  let maxDepth = 0;
+  if (field) for (let i = 0; i < W * H; i++) maxDepth = Math.max(maxDepth, field.dist[i]);
+  if (!field || maxDepth < 1.5) return { size: 0, list: islandCandidates(r, feature, projection) };
+  const least = Math.max(1.5, Math.min(3, maxDepth * 0.5));
+  const list = [];
+  for (let i = 0; i < W * H; i++) {
+    const depth = field.dist[i];
+    if (depth >= least) list.push({ cx: (i % W) + 0.5, cy: Math.floor(i / W) + 0.5, depth });
+  }
+  return { size: field.count, list };
+}
+
+// Area in square degrees, ring winding aside: enough to tell a sliver from an island.
+function planarArea(feature) {
+  let sum = 0;
+  for (const poly of polygonsOf(feature)) {
+    const ring = poly[0];
+    let a = 0;
+    for (let i = 0, j = ring.length - 1; i < ring.length; j = i++) a += (ring[j][0] - ring[i][0]) * (ring[j][1] + ring[i][1]);
+    sum += Math.abs(a / 2);
+  }
+  return sum;
+}
+
 function placeMarkers(atlas, projection, index) {
-  const members = REALMLINGS.filter((r) => index === WORLD || r.region === index);
-  const fields = members.map((r) => {
+  const members = REALMLINGS.filter((r) => r.region === index);
+  const entries = members.map((r) => {
     const feature = atlas.byNumeric.get(r.numeric);
     if (!feature) throw new Error(`No shape for realmling ${r.id} ${r.name}`);
-    return { r, feature, field: distanceField(feature, projection) };
+    return { r, feature, ...candidatesOf(r, feature, projection) };
   });
-  fields.sort((a, b) => (a.field ? a.field.count : 0) - (b.field ? b.field.count : 0) || a.r.id - b.r.id);
-  const placed = [];
-  // On the World map markers crowd anyway: they only lean away from each other a little.
-  const penalty = index === WORLD ? 4 : 1000;
-  for (const { r, feature, field } of fields) {
-    let best = null;
-    const consider = (cx, cy, depth) => {
-      const score = depth - penalty * overlapArea(cx, cy, placed) - (safe(cx, cy) ? 0 : 500);
-      if (!best || score > best.score) best = { cx, cy, score };
-    };
-    let maxDepth = 0;
-    if (field) for (let i = 0; i < W * H; i++) maxDepth = Math.max(maxDepth, field.dist[i]);
-    if (field && maxDepth >= 1.5) {
-      // Keep clear of the border so that the centre stands plainly on the realmling's land.
-      const least = Math.max(1.5, Math.min(3, maxDepth * 0.5));
-      for (let i = 0; i < W * H; i++) {
-        const depth = field.dist[i];
-        if (depth >= least) consider((i % W) + 0.5, Math.floor(i / W) + 0.5, depth);
+  // The smallest states choose first, having the fewest places to go; then each marker looks
+  // again with all the others in place, twice, to settle away from its neighbours.
+  entries.sort((a, b) => a.size - b.size || a.r.id - b.r.id);
+  const penalty = 1000;
+  const spots = new Map();
+  const rounds = 3;
+  for (let round = 0; round < rounds; round++) {
+    for (const { r, list } of entries) {
+      spots.delete(r.id);
+      const others = [...spots.values()];
+      let best = null;
+      for (const c of list) {
+        const score = c.depth - penalty * overlapArea(c.cx, c.cy, others) - (safe(c.cx, c.cy) ? 0 : 500);
+        if (!best || score > best.score) best = { cx: c.cx, cy: c.cy, score };
       }
-    } else {
-      for (const c of islandCandidates(r, feature, projection)) consider(c.cx, c.cy, c.depth);
+      if (!best) throw new Error(`No location for realmling ${r.id} ${r.name} on map ${index}`);
+      spots.set(r.id, { cx: Math.min(Math.max(best.cx, half), W - half), cy: Math.min(Math.max(best.cy, half), H - half) });
     }
-    if (!best) throw new Error(`No location for realmling ${r.id} ${r.name} on map ${index}`);
-    const cx = Math.min(Math.max(best.cx, half), W - half);
-    const cy = Math.min(Math.max(best.cy, half), H - half);
-    const spot = snapToTwips(feature, projection, cx, cy);
-    const { left, top, inside } = spot;
-    const centre = projection.invert([left / TWIPS + half, top / TWIPS + half]);
-    if (process.env.DEBUG_MARKERS && !inside) console.log('outside', r.name, best, maxDepth, field && field.count, centre);
-    placed.push({ r, cx, cy, left, top, inside });
   }
+  const placed = entries.map(({ r, feature }) => {
+    const { cx, cy } = spots.get(r.id);
+    const { left, top, inside } = snapToTwips(feature, projection, cx, cy);
+    // A shape with no area (the data draws Vatican City as a sliver) has no inside to stand on.
+    const noArea = planarArea(feature) < 1e-9;
+    const lonlat = projection.invert([left / TWIPS + half, top / TWIPS + half]);
+    return { r, cx, cy, left, top, inside, noArea, lonlat };
+  });
+  return finish(placed);
+}
+
+// On the World map each marker stands where it stands on its region's map, so the player finds
+// it in the same place; there is no room there to keep markers apart.
+function placeOnWorld(atlas, projection, anchors) {
+  const placed = REALMLINGS.map((r) => {
+    const feature = atlas.byNumeric.get(r.numeric);
+    const [x, y] = projection(anchors.get(r.id));
+    const cx = Math.min(Math.max(x, half), W - half);
+    const cy = Math.min(Math.max(y, half), H - half);
+    const { left, top, inside } = snapToTwips(feature, projection, cx, cy);
+    return { r, cx, cy, left, top, inside, noArea: planarArea(feature) < 1e-9 };
+  });
+  return finish(placed);
+}
+
+function finish(placed) {
   placed.sort((a, b) => a.r.id - b.r.id);
   const overlaps = [];
   for (let i = 0; i < placed.length; i++) for (let j = i + 1; j < placed.length; j++) {
@@ -248,7 +307,9 @@ export function makeMaps(assetsDir) {
     const projection = projectionFor(index, own);
     const svg = mapSvg(atlas, projection, index);
     writePicture(`${assetsDir}/maps/map_${index}.png`, svg, W);
-    const { placed, overlaps } = placeMarkers(atlas, projection.clipExtent(null), index);
+    const anchors = new Map(results.flatMap((r) => r.placed.map((p) => [p.r.id, p.lonlat])));
+    const { placed, overlaps } = index === WORLD ? placeOnWorld(atlas, projection.clipExtent(null), anchors)
+      : placeMarkers(atlas, projection.clipExtent(null), index);
     results.push({ index, name: REGIONS[index], svg, placed, overlaps });
   }
   const world = new Map(results[WORLD].placed.map((p) => [p.r.id, p]));
