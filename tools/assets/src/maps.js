@@ -56,12 +56,12 @@ function projectionFor(index, ownFeatures) {
     case 0: return d3.geoAzimuthalEqualArea().rotate([-17, -2])
       .fitExtent(inset, { type: 'FeatureCollection', features: ownFeatures });
     case 1: return d3.geoConicConformal().parallels([15, 45]).rotate([92, 0])
-      .fitExtent([[4, 4], [W - 4, H - 4]], pts([[-127, 51], [-57, 50], [-116, 4.6], [-60, 5.2], [-96, 62]]));
+      .fitExtent([[4, 4], [W - 4, H - 4]], pts([[-124.5, 48.5], [-59, 47], [-116, 4.6], [-60.5, 5.2], [-96, 57]]));
     case 2: return d3.geoAzimuthalEqualArea().rotate([60, 20])
       .fitExtent(inset, pts([[-82, 12.6], [-34.5, -7], [-75.5, -55.5], [-63, -55.5], [-60, 12.6]]));
-    case 3: return d3.geoConicEqualArea().parallels([10, 40]).rotate([-88, 0])
-      .fitExtent(inset, pts([[26, 41], [33, 34], [42, 12], [73, -1], [95, -11], [141, -10], [146, 44],
-        [128, 50], [70, 55], [45, 46]]));
+    case 3: return d3.geoMercator().rotate([-86, 0])
+      .fitExtent(inset, pts([[25.5, 41], [33, 34], [34, 29], [42, 12], [73, -1], [95, -11], [141, -10], [146, 45],
+        [128, 50], [70, 55.5], [45, 46]]));
     case 4: return d3.geoConicConformal().parallels([40, 65]).rotate([-12, 0])
       .fitExtent(inset, pts([[-24.5, 64], [-10, 36.5], [33, 45], [40, 57], [30, 71], [10, 71],
         [-24, 66.5], [25, 34.8], [14.5, 34.2]]));
@@ -195,7 +195,7 @@ function snapToTwips(feature, projection, cx, cy) {
   const clampL = (v) => Math.min(Math.max(v, 0), LAST_LEFT);
   const clampT = (v) => Math.min(Math.max(v, 0), LAST_TOP);
   if (insideAt(clampL(left0), clampT(top0))) return { left: clampL(left0), top: clampT(top0), inside: true };
-  for (let radius = 1; radius <= 15; radius++) {
+  for (let radius = 1; radius <= 45; radius++) {
     for (let dy = -radius; dy <= radius; dy++) for (let dx = -radius; dx <= radius; dx++) {
       if (Math.max(Math.abs(dx), Math.abs(dy)) !== radius) continue;
       const left = clampL(left0 + dx);
@@ -214,10 +214,13 @@ function candidatesOf(r, feature, projection) {
   if (field) for (let i = 0; i < W * H; i++) maxDepth = Math.max(maxDepth, field.dist[i]);
   if (!field || maxDepth < 1.5) return { size: 0, list: islandCandidates(r, feature, projection) };
   const least = Math.max(1.5, Math.min(3, maxDepth * 0.5));
+  const near = r.near ? projection(r.near) : null;
   const list = [];
   for (let i = 0; i < W * H; i++) {
     const depth = field.dist[i];
-    if (depth >= least) list.push({ cx: (i % W) + 0.5, cy: Math.floor(i / W) + 0.5, depth });
+    const cx = (i % W) + 0.5;
+    const cy = Math.floor(i / W) + 0.5;
+    if (depth >= least && (!near || Math.hypot(cx - near[0], cy - near[1]) < 40)) list.push({ cx, cy, depth });
   }
   return { size: field.count, list };
 }

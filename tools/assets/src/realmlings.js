@@ -204,6 +204,10 @@ const TABLE = `
 195|Vanuatu|vu|548|168.3,-17.7
 `;
 
+// Where a marker reads better near a given place than at the deepest point of the land (the
+// deepest point of Indonesia lies on New Guinea, beside Papua New Guinea's own marker).
+const NEAR = { 102: [113.5, -1.0] };
+
 const FIRST_ID_OF_REGION = [1, 55, 78, 90, 139, 182, 196];
 
 export const REALMLINGS = TABLE.trim().split('\n').map((line) => {
@@ -213,6 +217,7 @@ export const REALMLINGS = TABLE.trim().split('\n').map((line) => {
   return {
     id: n, name, iso2, numeric, region,
     capital: capital ? capital.split(',').map(Number) : null,
+    near: NEAR[n] || null,
   };
 });
 
