@@ -171,8 +171,9 @@ function worldBackground(w, h, { sea1, sea2, land, graticule, vignette }) {
   return { defs, content };
 }
 
-function appIconSvg() {
-  const g = glyph('earth-africa-europe', 64, 70, 128, { fill: '#eaf4ff', fill2: '#9cc7dc', shadow: true });
+// The SVG copy goes without the blurred shadow: Qt's SVG renderer draws no filters.
+function appIconSvg(shadow = true) {
+  const g = glyph('earth-africa-europe', 64, 70, 128, { fill: '#eaf4ff', fill2: '#9cc7dc', shadow });
   const c = glyph('crown', 88, 14, 80, { fill: PALETTE.gold, fill2: '#b88a2a', outline: PALETTE.ink, outlineWidth: 30 });
   const defs = `<linearGradient id="shield" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#2f5f86"/><stop offset="1" stop-color="#173650"/></linearGradient>${g.defs}${c.defs}`;
   const content = `<path d="M128 40 L212 64 C212 150 180 206 128 236 C76 206 44 150 44 64 Z" fill="url(#shield)" stroke="${PALETTE.gold}" stroke-width="10" stroke-linejoin="round"/>
@@ -267,7 +268,6 @@ ${g.out}
   }
 
   // The program's icon, also as SVG.
-  const icon = appIconSvg();
-  pic('app/icon.png', icon, 256);
-  writeFile(`${dir}/app/icon.svg`, `${icon}\n`);
+  pic('app/icon.png', appIconSvg(), 256);
+  writeFile(`${dir}/app/icon.svg`, `${appIconSvg(false)}\n`);
 }
