@@ -64,8 +64,8 @@ function flagRaster(r, report) {
   return renderPng(svg, RASTER_W);
 }
 
-// The emblem: a rounded 4:3 flag with a soft top light, a thin dark outline and, on the
-// portrait, a small shadow.
+// The emblem: a rounded 4:3 flag on white (Nepal's flag leaves the rest of its field open) with
+// a soft top light, a thin dark outline and, on the portrait, a small shadow.
 function emblemSvg(size, flagPng, withShadow) {
   const pad = size * (withShadow ? 0.07 : 0.02);
   const w = size - 2 * pad;
@@ -85,6 +85,7 @@ ${withShadow ? '<filter id="s" x="-20%" y="-20%" width="140%" height="140%"><feG
 </defs>
 ${withShadow ? `<rect x="${x + size * 0.02}" y="${y + size * 0.04}" width="${w}" height="${h}" rx="${rx}" fill="#000" fill-opacity="0.35" filter="url(#s)"/>` : ''}
 <g clip-path="url(#c)">
+<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="#fff"/>
 <image x="${x}" y="${y}" width="${w}" height="${h}" preserveAspectRatio="none" href="${href}"/>
 <rect x="${x}" y="${y}" width="${w}" height="${h}" fill="url(#light)"/>
 </g>
