@@ -1,0 +1,118 @@
+// Every picture the game shows is in the program's resources at the size its window lays out,
+// with its double-density twin, and every built-in realmling has a marker inside the map frame.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <vector>
+
+#include "ui/pictures.h"
+
+namespace velmora {
+namespace {
+
+struct Expected {
+  QString path;
+  QSize size;
+};
+
+std::vector<Expected> AllPictures() {
+  std::vector<Expected> all;
+  for (int map = 0; map <= 6; ++map) all.push_back({pictures::Map(map), {600, 440}});
+  for (int id = 1; id <= 195; ++id) {
+    all.push_back({pictures::Portrait(id), {84, 84}});
+    all.push_back({pictures::Marker(id), {33, 33}});
+  }
+  for (int r = 0; r <= 9; ++r) {
+    all.push_back({pictures::ResourceIcon(r), {16, 16}});
+    all.push_back({pictures::ResourceIconLarge(r), {32, 32}});
+  }
+  for (int k = 0; k <= 5; ++k) all.push_back({pictures::Building(k), {64, 64}});
+  for (int k = 0; k <= 3; ++k) all.push_back({pictures::Unit(k), {64, 64}});
+  for (int t = 1; t <= 7; ++t) all.push_back({pictures::TabIcon(t), {16, 16}});
+  for (int n = 1; n <= 12; ++n) all.push_back({pictures::RegionImprovement(n), {99, 114}});
+  for (int n = 1; n <= 7; ++n) all.push_back({pictures::ReligionImprovement(n), {102, 117}});
+  for (int n = 1; n <= 6; ++n) all.push_back({pictures::FixedImprovement(n), {99, 114}});
+  const std::vector<Expected> single = {
+      {pictures::Resource("icons/yes.png"), {16, 16}},
+      {pictures::Resource("icons/no.png"), {16, 16}},
+      {pictures::Resource("icons/points.png"), {16, 16}},
+      {pictures::Resource("icons/esteem.png"), {16, 16}},
+      {pictures::Resource("result/victory.png"), {297, 139}},
+      {pictures::Resource("result/defeat.png"), {297, 139}},
+      {pictures::Resource("menu/background.png"), {721, 399}},
+      {pictures::Resource("menu/title.png"), {420, 80}},
+      {pictures::Resource("menu/banner.png"), {715, 60}},
+      {pictures::Resource("setup/background.png"), {689, 433}},
+      {pictures::Resource("credits/logo.png"), {72, 72}},
+      {pictures::Resource("credits/donate.png"), {140, 50}},
+      {pictures::Resource("credits/banner.png"), {313, 60}},
+      {pictures::Resource("creator/placeholder_white.png"), {137, 113}},
+      {pictures::Resource("creator/placeholder_transparent.png"), {137, 113}},
+      {pictures::Resource("creator/social_banner.png"), {120, 24}},
+      {pictures::Resource("battle/background.png"), {593, 265}},
+      {pictures::Resource("app/icon.png"), {256, 256}},
+  };
+  all.insert(all.end(), single.begin(), single.end());
+  return all;
+}
+
+TEST(PicturesTest, EveryPictureLoadsAtItsSizeWithItsDoubleDensityTwin) {
+  for (const Expected& e : AllPictures()) {
+    const QPixmap picture = pictures::Load(e.path);
+    ASSERT_FALSE(picture.isNull()) << e.path.toStdString();
+    EXPECT_EQ(picture.size(), e.size) << e.path.toStdString();
+    QString twinPath = e.path;
+    twinPath.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
+    const QPixmap twin(twinPath);
+    ASSERT_FALSE(twin.isNull()) << twinPath.toStdString();
+    EXPECT_EQ(twin.size(), e.size * 2) << twinPath.toStdString();
+  }
+}
+
+TEST(PicturesTest, ProgramIconAlsoComesAsSvg) {
+  QFile svg(QStringLiteral(":/app/icon.svg"));
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(svg.readAll().contains("<svg"));
+}
+
+TEST(PicturesTest, MarkerTableHoldsEveryRealmlingInsideTheFrame) {
+  constexpr int kFrameWidth = 9000;
+  constexpr int kFrameHeight = 6600;
+  constexpr int kMarker = 495;
+  QFile file(QStringLiteral(":/data/markers.csv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  QTextStream in(&file);
+  ASSERT_EQ(in.readLine(), QStringLiteral("id,region_left,region_top,world_left,world_top"));
+  int rows = 0;
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    if (line.isEmpty()) continue;
+    ++rows;
+    const QStringList cells = line.split(',');
+    ASSERT_EQ(cells.size(), 5) << line.toStdString();
+    std::vector<int> values;
+    for (const QString& cell : cells) {
+      bool ok = false;
+      values.push_back(cell.toInt(&ok));
+      ASSERT_TRUE(ok) << line.toStdString();
+    }
+    EXPECT_EQ(values[0], rows) << "rows come in ID order";
+    for (int corner : {1, 3}) {
+      const int left = values[corner];
+      const int top = values[corner + 1];
+      EXPECT_GE(left, 0) << line.toStdString();
+      EXPECT_GE(top, 0) << line.toStdString();
+      EXPECT_LE(left + kMarker, kFrameWidth) << line.toStdString();
+      EXPECT_LE(top + kMarker, kFrameHeight) << line.toStdString();
+    }
+  }
+  EXPECT_EQ(rows, 195);
+}
+
+}  // namespace
+}  // namespace velmora
