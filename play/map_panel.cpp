@@ -5,6 +5,7 @@ namespace velmora {
 std::optional<InfoPanel> FillInfoPanel(const MapMarker& marker, const GameplayState& state,
                                        const GameWide& game) {
   InfoPanel panel;
+  panel.Owner = marker.Owner;
   if (marker.Owner == 0) {
     panel.RealmlingName = state.PlayerRealmlingName;
     panel.Website = state.PlayerWebsite;

@@ -11,6 +11,7 @@
 namespace velmora {
 
 struct InfoPanel {
+  int Owner = 0;              // the clicked marker's Tag
   std::string RealmlingName;  // IA_RealmlingName_lbl
   std::string Website;        // its Tag: a link, "None" or empty
   std::string PlayerName;     // IA_PlayerName_txt
