@@ -16,7 +16,7 @@ struct UnitKindData {
   std::string_view Name;
   int32_t Materials = 0;
   int32_t Population = 0;
-  std::string_view Attack;   // the card's captions
+  std::string_view Attack;  // the card's captions
   std::string_view Defense;
 };
 // "Defense:4" has lost its blank on the War Aircraft card, and is shown as it always was.
@@ -32,9 +32,9 @@ inline constexpr uint32_t kAttackUnavailableColour = 0xFF0000;
 inline constexpr uint32_t kAttackAvailableColour = 0x00C000;
 
 struct ArmyDisplay {
-  std::string UnitsCount;      // Units_count_lbl
-  std::string CeasefireTurns;  // Ceasefire_Turns_txt(0)
-  std::string AttackCaption;   // Label1(24)
+  std::string UnitsCount;                         // Units_count_lbl
+  std::string CeasefireTurns;                     // Ceasefire_Turns_txt(0)
+  std::string AttackCaption;                      // Label1(24)
   uint32_t FrameColour = kAttackAvailableColour;  // border of Shape2(16)
   bool operator==(const ArmyDisplay&) const = default;
 };

@@ -29,10 +29,10 @@ constexpr std::array<int, kImprovementCount> kNameLabel = {21, 22, 23, 24, 26, 7
 
 // Improvements 7 to 9 keep the names their icons and pictures always had.
 struct RegionalNames {
-  int firstIcon;   // Image13(n)
-  int secondIcon;  // Image7(n)
+  int firstIcon;    // Image13(n)
+  int secondIcon;   // Image7(n)
   int benefitIcon;  // Image7(n)
-  int picture;     // Image12(n)
+  int picture;      // Image12(n)
 };
 constexpr std::array<RegionalNames, 3> kRegionalNames = {
     {{4, 18, 19, 4}, {8, 26, 27, 8}, {6, 22, 23, 6}}};
@@ -51,9 +51,10 @@ bool SameImprovement(const Improvement& a, const Improvement& b) {
 void DrawAmount(QLabel* icon, QLineEdit* box, int32_t amount, int resource) {
   if (icon != nullptr) {
     icon->setPixmap(tabs::ResourceIconPixmap(resource));
-    icon->setToolTip(resource >= 0 && resource < kResourceCount
-                         ? QString::fromUtf8(kResourceNames[static_cast<std::size_t>(resource)].data())
-                         : QString());
+    icon->setToolTip(
+        resource >= 0 && resource < kResourceCount
+            ? QString::fromUtf8(kResourceNames[static_cast<std::size_t>(resource)].data())
+            : QString());
   }
   tabs::SetIfChanged(box, QString::number(amount));
   tabs::SetBoxColour(box, tabs::ResourceBoxColour(resource));
@@ -64,9 +65,7 @@ QString IconName(int number, int line) {
   if (number >= 7) {
     const RegionalNames& names = kRegionalNames[static_cast<std::size_t>(number - 7)];
     const int index[] = {names.firstIcon, names.secondIcon, names.benefitIcon};
-    return QStringLiteral("%1(%2)")
-        .arg(line == 0 ? "Image13" : "Image7")
-        .arg(index[line]);
+    return QStringLiteral("%1(%2)").arg(line == 0 ? "Image13" : "Image7").arg(index[line]);
   }
   return QStringLiteral("Improvement%1_icon(%2)").arg(number).arg(line + 1);
 }
@@ -84,8 +83,8 @@ void ImprovementsTab::Build() {
   for (int number = 1; number <= kImprovementCount; ++number) {
     const int column = (number - 1) % 3;
     const int row = (number - 1) / 3;
-    BuildCard(number, QRect(kGap + column * (kCardWidth + kGap),
-                            kGap + row * (kCardHeight + kGap), kCardWidth, kCardHeight));
+    BuildCard(number, QRect(kGap + column * (kCardWidth + kGap), kGap + row * (kCardHeight + kGap),
+                            kCardWidth, kCardHeight));
   }
   for (int number = 1; number <= 6; ++number) {
     ShowPicture(number, pictures::FixedImprovement(number));
@@ -116,10 +115,10 @@ void ImprovementsTab::BuildCard(int number, QRect place) {
   card.develop->setGeometry(kCardWidth - 62, 3, 58, 24);
 
   card.picture = new QLabel(frame);
-  card.picture->setObjectName(number >= 7 ? QStringLiteral("Image12(%1)").arg(
-                                                kRegionalNames[static_cast<std::size_t>(number - 7)]
-                                                    .picture)
-                                          : QStringLiteral("Improvement%1_img").arg(number));
+  card.picture->setObjectName(
+      number >= 7 ? QStringLiteral("Image12(%1)")
+                        .arg(kRegionalNames[static_cast<std::size_t>(number - 7)].picture)
+                  : QStringLiteral("Improvement%1_img").arg(number));
   card.picture->setGeometry(QRect(QPoint(6, 32), kPictureSize));
   card.picture->setAlignment(Qt::AlignCenter);
 
@@ -151,9 +150,8 @@ void ImprovementsTab::SetImprovementPictures(const RegionalImprovementPictures& 
                                            : QString());
   ShowPicture(8, pictures.Improvement8 > 0 ? pictures::RegionImprovement(pictures.Improvement8)
                                            : QString());
-  ShowPicture(9, pictures.Improvement9 > 0
-                     ? pictures::ReligionImprovement(pictures.Improvement9)
-                     : QString());
+  ShowPicture(9, pictures.Improvement9 > 0 ? pictures::ReligionImprovement(pictures.Improvement9)
+                                           : QString());
 }
 
 void ImprovementsTab::ShowPicture(int number, const QString& path) {

@@ -50,8 +50,8 @@ QPixmap MarkerPicture(int owner, int id, const std::string& path) {
   QPixmap picture = pictures::Load(path.empty() ? pictures::Marker(id) : Text(path));
   if (picture.isNull()) return StandInMarker(owner);
   if (picture.size() != QSize(kMarkerSize, kMarkerSize)) {
-    picture = picture.scaled(kMarkerSize, kMarkerSize, Qt::KeepAspectRatio,
-                             Qt::SmoothTransformation);
+    picture =
+        picture.scaled(kMarkerSize, kMarkerSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
   return picture;
 }
@@ -176,8 +176,8 @@ void MapTab::BuildPanel() {
     icon->setObjectName(QStringLiteral("Image7(%1)").arg(39 + side));
     icon->setGeometry(x, 182, 16, 16);
     commerceIcons_[static_cast<std::size_t>(side)] = icon;
-    commerce_[static_cast<std::size_t>(side)] =
-        LockedBox(infoFrame_, QStringLiteral("Commerce_txt(%1)").arg(side), QRect(x + 20, 180, 74, 20));
+    commerce_[static_cast<std::size_t>(side)] = LockedBox(
+        infoFrame_, QStringLiteral("Commerce_txt(%1)").arg(side), QRect(x + 20, 180, 74, 20));
   }
 }
 
@@ -241,8 +241,9 @@ void MapTab::PlaceMarkers() {
     marker->setGeometry(TwipsToPx(placed.Left), TwipsToPx(placed.Top), kMarkerSize, kMarkerSize);
     marker->setPixmap(MarkerPicture(placed.Owner, placed.RealmlingID, placed.PicturePath));
     marker->setCursor(Qt::PointingHandCursor);
-    const MapMarker clicked{placed.Owner, placed.RealmlingID, placed.BuiltIn ? -1 : *drawnMap_,
-                            placed.PicturePath, placed.Left, placed.Top};
+    const MapMarker clicked{
+        placed.Owner,       placed.RealmlingID, placed.BuiltIn ? -1 : *drawnMap_,
+        placed.PicturePath, placed.Left,        placed.Top};
     connect(marker, &ClickableLabel::clicked, this, [this, clicked] { ClickMarkerOf(clicked); });
     marker->show();
     markers_.push_back(marker);

@@ -31,8 +31,7 @@ void PaintLabel(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-PoliticalTab::PoliticalTab(GameplayState& state, QWidget* parent)
-    : QWidget(parent), state_(state) {
+PoliticalTab::PoliticalTab(GameplayState& state, QWidget* parent) : QWidget(parent), state_(state) {
   Build();
 }
 
@@ -95,8 +94,8 @@ void PoliticalTab::BuildCard(int i, QRect place) {
   impose_[at] = impose;
 
   // Drawn last so that the border stands over the card's contents.
-  frames_[at] = tabs::BorderFrame(card, QStringLiteral("Shape2(%1)").arg(i), card->rect(), 1,
-                                  Qt::black);
+  frames_[at] =
+      tabs::BorderFrame(card, QStringLiteral("Shape2(%1)").arg(i), card->rect(), 1, Qt::black);
 }
 
 void PoliticalTab::Refresh() {

@@ -63,10 +63,10 @@ QPixmap ResourceIconPixmap(int resource) {
   QPixmap icon = pictures::Load(pictures::ResourceIcon(resource));
   if (icon.isNull()) {
     // Two letters tell Money from Materials and Health from Happiness.
-    QString letter = resource >= 0 && resource < kResourceCount
-                         ? QString::fromUtf8(
-                               kResourceNames[static_cast<std::size_t>(resource)].data(), 2)
-                         : QStringLiteral("?");
+    QString letter =
+        resource >= 0 && resource < kResourceCount
+            ? QString::fromUtf8(kResourceNames[static_cast<std::size_t>(resource)].data(), 2)
+            : QStringLiteral("?");
     icon = PictureOrStandIn(QString(), QSize(16, 16), ResourceBoxColour(resource), letter);
   }
   cache.insert(resource, icon);
@@ -128,27 +128,26 @@ QPixmap PictureOrStandIn(const QString& path, QSize size, const QColor& colour,
 }
 
 QPixmap YesNoPixmap(bool yes) {
-  static const QPixmap pictures[2] = {
-      [] {
-        QPixmap no(16, 16);
-        no.fill(Qt::transparent);
-        QPainter painter(&no);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(200, 0, 0), 3));
-        painter.drawLine(3, 3, 12, 12);
-        painter.drawLine(12, 3, 3, 12);
-        return no;
-      }(),
-      [] {
-        QPixmap yes(16, 16);
-        yes.fill(Qt::transparent);
-        QPainter painter(&yes);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0, 160, 0), 3));
-        painter.drawLine(2, 8, 6, 12);
-        painter.drawLine(6, 12, 13, 3);
-        return yes;
-      }()};
+  static const QPixmap pictures[2] = {[] {
+                                        QPixmap no(16, 16);
+                                        no.fill(Qt::transparent);
+                                        QPainter painter(&no);
+                                        painter.setRenderHint(QPainter::Antialiasing);
+                                        painter.setPen(QPen(QColor(200, 0, 0), 3));
+                                        painter.drawLine(3, 3, 12, 12);
+                                        painter.drawLine(12, 3, 3, 12);
+                                        return no;
+                                      }(),
+                                      [] {
+                                        QPixmap yes(16, 16);
+                                        yes.fill(Qt::transparent);
+                                        QPainter painter(&yes);
+                                        painter.setRenderHint(QPainter::Antialiasing);
+                                        painter.setPen(QPen(QColor(0, 160, 0), 3));
+                                        painter.drawLine(2, 8, 6, 12);
+                                        painter.drawLine(6, 12, 13, 3);
+                                        return yes;
+                                      }()};
   return pictures[yes ? 1 : 0];
 }
 

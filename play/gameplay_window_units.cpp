@@ -71,7 +71,8 @@ void UnitsTab::Build() {
   Caption(this, "Ceasefire", QRect(kPanelLeft + 8, kTop + 6, 120, 18), true);
   ceasefire_ = LockedBox(this, "Ceasefire_Turns_txt(0)",
                          QRect(kPanelLeft + 8, kTop + 28, kPanelWidth - 16, 22));
-  ceasefireNumber_ = LockedBox(this, "Ceasefire_Turns_txt(1)", QRect(kPanelLeft + 8, kTop + 28, 40, 22));
+  ceasefireNumber_ =
+      LockedBox(this, "Ceasefire_Turns_txt(1)", QRect(kPanelLeft + 8, kTop + 28, 40, 22));
   ceasefireNumber_->hide();
   attack_ = new QLabel(this);
   attack_->setObjectName("Label1(24)");
@@ -80,8 +81,8 @@ void UnitsTab::Build() {
   QFont bold = attack_->font();
   bold.setBold(true);
   attack_->setFont(bold);
-  attackFrame_ = tabs::BorderFrame(this, "Shape2(16)", QRect(kPanelLeft, kTop, kPanelWidth, 84),
-                                   2, tabs::RgbColour(kAttackAvailableColour));
+  attackFrame_ = tabs::BorderFrame(this, "Shape2(16)", QRect(kPanelLeft, kTop, kPanelWidth, 84), 2,
+                                   tabs::RgbColour(kAttackAvailableColour));
 
   auto* send = new QPushButton("Send units", this);
   send->setObjectName("SendUnits_btn");
@@ -108,8 +109,8 @@ void UnitsTab::BuildCard(int kind, QRect place) {
   picture->setObjectName(QStringLiteral("Unit_img(%1)").arg(kind));
   picture->setGeometry(QRect(QPoint(8, 28), kUnitPicture));
   picture->setAlignment(Qt::AlignCenter);
-  QPixmap image = tabs::PictureOrStandIn(pictures::Unit(kind), kUnitPicture,
-                                         QColor(214, 220, 200), View(data.Name));
+  QPixmap image = tabs::PictureOrStandIn(pictures::Unit(kind), kUnitPicture, QColor(214, 220, 200),
+                                         View(data.Name));
   if (image.size() != kUnitPicture) {
     image = image.scaled(kUnitPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
@@ -117,7 +118,8 @@ void UnitsTab::BuildCard(int kind, QRect place) {
 
   Caption(card, "Cost", QRect(92, 28, 80, 16), true);
   tabs::ResourceIconLabel(card, {}, kMaterials, QPoint(92, 50));
-  auto* materials = LockedBox(card, QStringLiteral("Cost1_txt(%1)").arg(kind), QRect(112, 48, 56, 20));
+  auto* materials =
+      LockedBox(card, QStringLiteral("Cost1_txt(%1)").arg(kind), QRect(112, 48, 56, 20));
   materials->setText(QString::number(data.Materials));
   tabs::ResourceIconLabel(card, {}, kPopulation, QPoint(92, 76));
   auto* population =
@@ -161,7 +163,8 @@ void UnitsTab::RefreshUnits() {
   items.reserve(static_cast<qsizetype>(count - drawnRows_));
   for (std::size_t i = drawnRows_; i < count; ++i) {
     const UnitRow& row = state_.Units[i];
-    items.append(new QTreeWidgetItem(QStringList{Text(row.Kind), Text(row.State), Text(row.Location)}));
+    items.append(
+        new QTreeWidgetItem(QStringList{Text(row.Kind), Text(row.State), Text(row.Location)}));
   }
   units_->addTopLevelItems(items);
   drawnRows_ = count;

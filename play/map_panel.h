@@ -11,18 +11,18 @@
 namespace velmora {
 
 struct InfoPanel {
-  int Owner = 0;              // the clicked marker's Tag
-  std::string RealmlingName;  // IA_RealmlingName_lbl
-  std::string Website;        // its Tag: a link, "None" or empty
-  std::string PlayerName;     // IA_PlayerName_txt
-  std::string Region;         // IA_Region_lbl
-  std::string Points;         // IA_Points_txt
-  std::string Esteem;         // IA_Esteem_txt
-  bool Allied = false;        // Image7(42)
-  bool Trading = false;       // Image7(43)
-  std::string TradeBloc;      // TradeBloc_lbl
-  std::string Imports;        // Commerce_txt(0)
-  std::string Exports;        // Commerce_txt(1)
+  int Owner = 0;                      // the clicked marker's Tag
+  std::string RealmlingName;          // IA_RealmlingName_lbl
+  std::string Website;                // its Tag: a link, "None" or empty
+  std::string PlayerName;             // IA_PlayerName_txt
+  std::string Region;                 // IA_Region_lbl
+  std::string Points;                 // IA_Points_txt
+  std::string Esteem;                 // IA_Esteem_txt
+  bool Allied = false;                // Image7(42)
+  bool Trading = false;               // Image7(43)
+  std::string TradeBloc;              // TradeBloc_lbl
+  std::string Imports;                // Commerce_txt(0)
+  std::string Exports;                // Commerce_txt(1)
   std::optional<int> ImportResource;  // the icon Image7(39); none for the player
   std::optional<int> ExportResource;  // the icon Image7(40)
   // IA_img: the built-in marker picture of PictureRealmlingID, or a file marker's own picture.

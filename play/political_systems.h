@@ -17,8 +17,8 @@ struct PoliticalCost {
   int32_t Money = 0;       // paid when imposing
   int32_t Technology = 0;  // needed, never paid
 };
-inline constexpr std::array<PoliticalCost, kPoliticalSystemCount> kPoliticalCosts = {{
-    {50, 5}, {50, 10}, {50, 15}, {100, 15}, {100, 20}, {150, 20}}};
+inline constexpr std::array<PoliticalCost, kPoliticalSystemCount> kPoliticalCosts = {
+    {{50, 5}, {50, 10}, {50, 15}, {100, 15}, {100, 20}, {150, 20}}};
 
 // One of the four "Balance of resources per turn" boxes of a card: its resource and its text.
 struct PoliticalBonusBox {
@@ -42,10 +42,10 @@ inline constexpr uint32_t kCurrentCardColour = 0xFFFF00;  // yellow
 
 // How one card is marked: its name label, frame and Impose button.
 struct PoliticalMark {
-  std::string Caption;       // the name, with " (current)" on the current system
+  std::string Caption;  // the name, with " (current)" on the current system
   uint32_t Colour = kPlainCardColour;
   int BorderWidth = 1;
-  bool Enabled = true;  // the current system cannot be imposed again
+  bool Enabled = true;    // the current system cannot be imposed again
   std::string Tag = "0";  // "1" on the current system's button
   bool operator==(const PoliticalMark&) const = default;
 };

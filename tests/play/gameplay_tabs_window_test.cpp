@@ -133,14 +133,14 @@ TEST_F(TabsTest, ImprovementsTabShowsAmountsColoursAndCodes) {
     int resource;
   };
   const Box boxes[] = {
-      {"Value1_1_txt", "150", kMoney},       {"Value2_1_txt", "200", kFood},
-      {"Benefit_1_txt", "10", kHappiness},   {"Value1_3_txt", "250", kMoney},
-      {"Value2_3_txt", "30", kTechnology},   {"Benefit_3_txt", "35", kPopulation},
-      {"Value1_6_txt", "55", kMaterials},    {"Benefit_6_txt", "200", kMoney},
-      {"Value1_7_txt", "40", kCulture},      {"Value2_7_txt", "30", kMaterials},
-      {"Benefit_7_txt", "350", kMoney},      {"Value1_8_txt", "300", kFood},
-      {"Benefit_8_txt", "50", kPopulation},  {"Value1_9_txt", "40", kCulture},
-      {"Value2_9_txt", "250", kFood},        {"Benefit_9_txt", "150", kMoney},
+      {"Value1_1_txt", "150", kMoney},      {"Value2_1_txt", "200", kFood},
+      {"Benefit_1_txt", "10", kHappiness},  {"Value1_3_txt", "250", kMoney},
+      {"Value2_3_txt", "30", kTechnology},  {"Benefit_3_txt", "35", kPopulation},
+      {"Value1_6_txt", "55", kMaterials},   {"Benefit_6_txt", "200", kMoney},
+      {"Value1_7_txt", "40", kCulture},     {"Value2_7_txt", "30", kMaterials},
+      {"Benefit_7_txt", "350", kMoney},     {"Value1_8_txt", "300", kFood},
+      {"Benefit_8_txt", "50", kPopulation}, {"Value1_9_txt", "40", kCulture},
+      {"Value2_9_txt", "250", kFood},       {"Benefit_9_txt", "150", kMoney},
   };
   const QColor colours[] = {{224, 224, 224}, {224, 224, 224}, {224, 224, 224}, {224, 224, 224},
                             {255, 128, 0},   {255, 224, 192}, {192, 255, 255}, {255, 192, 192},

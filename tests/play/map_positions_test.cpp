@@ -49,11 +49,20 @@ TEST(MarkerRegions, BuiltInIdsBelongToTheirRegion) {
     int id;
     std::optional<int> region;
   };
-  const Case cases[] = {{0, std::nullopt}, {1, kAfrica},           {54, kAfrica},
-                        {55, kCentralNorthAmerica}, {77, kCentralNorthAmerica},
-                        {78, kSouthAmerica}, {89, kSouthAmerica},  {90, kAsia},
-                        {138, kAsia},        {139, kEurope},       {181, kEurope},
-                        {182, kOceania},     {195, kOceania},      {196, std::nullopt}};
+  const Case cases[] = {{0, std::nullopt},
+                        {1, kAfrica},
+                        {54, kAfrica},
+                        {55, kCentralNorthAmerica},
+                        {77, kCentralNorthAmerica},
+                        {78, kSouthAmerica},
+                        {89, kSouthAmerica},
+                        {90, kAsia},
+                        {138, kAsia},
+                        {139, kEurope},
+                        {181, kEurope},
+                        {182, kOceania},
+                        {195, kOceania},
+                        {196, std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(RegionOfBuiltIn(c.id), c.region) << c.id;
 }
 
@@ -61,9 +70,9 @@ class MarkersOnMapTest : public ::testing::Test {
  protected:
   MarkersOnMapTest() {
     positions = ParseMarkerPositions(kTable);
-    markers.push_back({0, 106, -1, "", 0, 0});    // the player, in Asia
-    markers.push_back({2, 150, -1, "", 0, 0});    // an opponent in Europe
-    markers.push_back({1, 1, -1, "", 0, 0});      // an opponent in Africa
+    markers.push_back({0, 106, -1, "", 0, 0});  // the player, in Asia
+    markers.push_back({2, 150, -1, "", 0, 0});  // an opponent in Europe
+    markers.push_back({1, 1, -1, "", 0, 0});    // an opponent in Africa
     markers.push_back({3, 200, kAsia, "/r/Zed_transparent.gif", 900, 1200});
     markers.push_back({4, 201, kEurope, "/r/Yon_transparent.gif", 30, 45});
   }
