@@ -228,7 +228,13 @@ bool MapTab::MarkersChanged() const {
 }
 
 void MapTab::PlaceMarkers() {
-  for (ClickableLabel* marker : markers_) delete marker;
+  // The markers may be redrawn from inside one marker's own click: they go once it returns.
+  for (ClickableLabel* marker : markers_) {
+    marker->hide();
+    marker->setObjectName(QString());
+    marker->disconnect(this);
+    marker->deleteLater();
+  }
   markers_.clear();
   drawnMarkers_ = state_.Markers;
   markersDrawn_ = true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -310,6 +311,18 @@ TEST_F(TabsTest, MarkerClickOpensThePanelAndAMapClickClearsIt) {
   EXPECT_EQ(Find<QLineEdit>(tab, "IA_Points_txt")->text(), "");
   EXPECT_TRUE(Find<QLabel>(tab, "IA_img")->pixmap().isNull());
   EXPECT_EQ(Find<QLabel>(tab, "TradeBloc_lbl")->text(), "Arab League");
+}
+
+TEST_F(TabsTest, AMarkerClickAfterTheMarkersChangedRedrawsThemSafely) {
+  MapTab tab(state, game, platform);
+  tab.SetMarkerPositions(positions);
+  // The markers changed since the last redraw: the click redraws them from inside itself.
+  state.Markers[1].Owner = 4;
+  QTest::mouseClick(Find<QLabel>(tab, "Country_img(120)"), Qt::LeftButton);
+  EXPECT_EQ(Find<QLabel>(tab, "IA_RealmlingName_lbl")->text(), "Norland");
+  EXPECT_EQ(Find<QLabel>(tab, "Country_img(120)")->property("Tag").toString(), "4");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(tab.findChildren<QLabel*>("Country_img(120)").size(), 1);
 }
 
 TEST_F(TabsTest, MapTabWithoutAGameShowsNoMap) {
