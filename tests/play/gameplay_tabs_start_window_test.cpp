@@ -100,7 +100,7 @@ class EuropeSource : public StartSource {
 };
 
 void Shot(QWidget& tab, const char* name) {
-  const char* folder = std::getenv("VELMORA_TAB_SHOTS");
+  const char* folder = std::getenv("VELMORA_SCREENSHOTS");
   if (folder != nullptr) tab.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
 }
 

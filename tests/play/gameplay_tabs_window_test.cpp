@@ -30,9 +30,9 @@ T* Find(const QWidget& parent, const QString& name) {
   return widget;
 }
 
-// Saves a picture of a tab when VELMORA_TAB_SHOTS names a folder, to look at by eye.
+// Saves a picture of a tab when VELMORA_SCREENSHOTS names a folder, to look at by eye.
 void Shot(QWidget& tab, const char* name) {
-  const char* folder = std::getenv("VELMORA_TAB_SHOTS");
+  const char* folder = std::getenv("VELMORA_SCREENSHOTS");
   if (folder == nullptr) return;
   tab.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
 }
