@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "play/gameplay_window_units.h"
 #include "setup/game_start.h"
 #include "support/fake_platform.h"
+#include "support/temp_folder.h"
 #include "ui/twips.h"
 
 namespace velmora {
@@ -323,6 +325,24 @@ TEST_F(TabsTest, AMarkerClickAfterTheMarkersChangedRedrawsThemSafely) {
   EXPECT_EQ(Find<QLabel>(tab, "Country_img(120)")->property("Tag").toString(), "4");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(tab.findChildren<QLabel*>("Country_img(120)").size(), 1);
+}
+
+TEST_F(TabsTest, AFileMarkerShowsItsOwnPicture) {
+  testing::TempFolder temp;
+  QImage picture(40, 40, QImage::Format_RGB32);
+  picture.fill(QColor(0, 0, 255));
+  const std::string path = temp.File("Zed_transparent.gif");
+  // A realmling file's picture is told by its content, whatever its name says.
+  ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+  state.Markers[3].PicturePath = path;
+  MapTab tab(state, game, platform);
+  tab.SetMarkerPositions(positions);
+  QImage shown = Find<QLabel>(tab, "CustomAsiaCountry_img(3)")->pixmap().toImage();
+  EXPECT_EQ(shown.size(), QSize(33, 33));
+  EXPECT_EQ(shown.pixelColor(16, 16), QColor(0, 0, 255));
+  // The panel shows the same picture.
+  tab.ClickMarkerOf(state.Markers[3]);
+  EXPECT_EQ(Find<QLabel>(tab, "IA_img")->pixmap().toImage().pixelColor(16, 16), QColor(0, 0, 255));
 }
 
 TEST_F(TabsTest, MapTabWithoutAGameShowsNoMap) {
