@@ -1,0 +1,311 @@
+#include "play/gameplay_window_map.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVariant>
+#include <cmath>
+
+#include "common/codes.h"
+#include "play/gameplay_window_tab_widgets.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+#include "ui/widgets.h"
+
+namespace velmora {
+
+namespace {
+
+using tabs::Caption;
+using tabs::LockedBox;
+using tabs::Text;
+
+const QColor kSea(163, 201, 228);
+const QColor kPanelColour(255, 250, 235);
+constexpr int kMarkerSize = 33;
+
+int TwipsToPx(double twips) { return Px(static_cast<int>(std::lround(twips))); }
+
+// A marker drawn in place of a missing picture: a round pin, gold for the player.
+QPixmap StandInMarker(int owner) {
+  QPixmap pin(kMarkerSize, kMarkerSize);
+  pin.fill(Qt::transparent);
+  QPainter painter(&pin);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(Qt::white, 2));
+  painter.setBrush(owner == 0 ? QColor(230, 170, 20) : QColor(190, 30, 40));
+  painter.drawEllipse(QRectF(4, 4, 25, 25));
+  painter.setPen(Qt::white);
+  QFont font = painter.font();
+  font.setPixelSize(12);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(QRect(4, 4, 25, 25), Qt::AlignCenter, QString::number(owner));
+  return pin;
+}
+
+QPixmap MarkerPicture(int owner, int id, const std::string& path) {
+  QPixmap picture = pictures::Load(path.empty() ? pictures::Marker(id) : Text(path));
+  if (picture.isNull()) return StandInMarker(owner);
+  if (picture.size() != QSize(kMarkerSize, kMarkerSize)) {
+    picture =
+        picture.scaled(kMarkerSize, kMarkerSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  return picture;
+}
+
+QString MapName(int map) {
+  return map >= 0 && map < kMapCount
+             ? QString::fromUtf8(kMapNames[static_cast<std::size_t>(map)].data())
+             : QString();
+}
+
+}  // namespace
+
+const MarkerPositions& MapTab::BuiltInPositions() {
+  static const MarkerPositions positions = [] {
+    QFile table(QStringLiteral(":/data/markers.csv"));
+    if (!table.open(QIODevice::ReadOnly)) return MarkerPositions{};
+    return ParseMarkerPositions(table.readAll().toStdString());
+  }();
+  return positions;
+}
+
+MapTab::MapTab(GameplayState& state, GameWide& game, Platform& platform, QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      game_(game),
+      platform_(platform),
+      positions_(BuiltInPositions()) {
+  Build();
+}
+
+void MapTab::Build() {
+  setObjectName("Map_frm");
+  setFixedSize(TwipSize(9000, 6600));
+  for (int map = 0; map < kMapCount; ++map) {
+    auto* region = new QWidget(this);
+    region->setObjectName(QStringLiteral("Region_pic(%1)").arg(map));
+    region->setGeometry(rect());
+    region->hide();
+    auto* background = new ClickableLabel(region);
+    background->setObjectName(QStringLiteral("Map_img(%1)").arg(map));
+    background->setGeometry(region->rect());
+    connect(background, &ClickableLabel::clicked, this, [this] { ClickMapBackground(); });
+    regions_[static_cast<std::size_t>(map)] = region;
+    backgrounds_[static_cast<std::size_t>(map)] = background;
+  }
+
+  titleFrame_ = new QFrame(this);
+  titleFrame_->setObjectName("Realmling_Info_frm(1)");
+  titleFrame_->setFrameShape(QFrame::Box);
+  titleFrame_->setGeometry(8, 8, 240, 30);
+  titleFrame_->setAutoFillBackground(true);
+  QPalette titlePalette = titleFrame_->palette();
+  titlePalette.setColor(QPalette::Window, kPanelColour);
+  titleFrame_->setPalette(titlePalette);
+  title_ = Caption(titleFrame_, {}, QRect(8, 5, 226, 20), true);
+  title_->setObjectName("Label1(22)");
+
+  BuildPanel();
+  Refresh();
+}
+
+void MapTab::BuildPanel() {
+  infoFrame_ = new QFrame(this);
+  infoFrame_->setObjectName("Realmling_Info_frm(0)");
+  infoFrame_->setFrameShape(QFrame::Box);
+  infoFrame_->setGeometry(8, 8, 216, 214);
+  infoFrame_->setAutoFillBackground(true);
+  QPalette palette = infoFrame_->palette();
+  palette.setColor(QPalette::Window, kPanelColour);
+  infoFrame_->setPalette(palette);
+  infoFrame_->hide();
+
+  name_ = new ClickableLabel(infoFrame_);
+  name_->setObjectName("IA_RealmlingName_lbl");
+  name_->setGeometry(8, 6, 200, 20);
+  QFont link = name_->font();
+  link.setUnderline(true);
+  link.setBold(true);
+  name_->setFont(link);
+  name_->setStyleSheet("color: #0645ad;");
+  name_->setCursor(Qt::PointingHandCursor);
+  name_->setToolTip("Click to open realmling's Facebook page");
+  connect(name_, &ClickableLabel::clicked, this, [this] { ClickRealmlingName(); });
+
+  picture_ = new QLabel(infoFrame_);
+  picture_->setObjectName("IA_img");
+  picture_->setGeometry(8, 30, kMarkerSize, kMarkerSize);
+  region_ = Caption(infoFrame_, {}, QRect(48, 28, 160, 18));
+  region_->setObjectName("IA_Region_lbl");
+  player_ = LockedBox(infoFrame_, "IA_PlayerName_txt", QRect(48, 46, 160, 20));
+
+  auto symbol = [this](const QString& word, const QColor& colour, QPoint place) {
+    auto* icon = new QLabel(infoFrame_);
+    icon->setGeometry(QRect(place, QSize(16, 16)));
+    icon->setPixmap(tabs::PictureOrStandIn({}, QSize(16, 16), colour, word));
+    return icon;
+  };
+  symbol("P", QColor(255, 215, 90), QPoint(8, 74))->setToolTip("Points");
+  points_ = LockedBox(infoFrame_, "IA_Points_txt", QRect(28, 72, 74, 20));
+  symbol("E", QColor(255, 170, 180), QPoint(110, 74))->setToolTip("Esteem");
+  esteem_ = LockedBox(infoFrame_, "IA_Esteem_txt", QRect(130, 72, 78, 20));
+
+  allied_ = new QLabel(infoFrame_);
+  allied_->setObjectName("Image7(42)");
+  allied_->setGeometry(8, 100, 16, 16);
+  Caption(infoFrame_, "Allied", QRect(28, 99, 70, 18))->setObjectName("Label36(0)");
+  trading_ = new QLabel(infoFrame_);
+  trading_->setObjectName("Image7(43)");
+  trading_->setGeometry(110, 100, 16, 16);
+  Caption(infoFrame_, "Trading", QRect(130, 99, 70, 18))->setObjectName("Label36(1)");
+
+  tradeBloc_ = Caption(infoFrame_, {}, QRect(8, 122, 200, 34));
+  tradeBloc_->setObjectName("TradeBloc_lbl");
+  tradeBloc_->setWordWrap(true);
+  tradeBloc_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  Caption(infoFrame_, "Imports", QRect(8, 160, 90, 16), true)->setObjectName("Label1(25)");
+  Caption(infoFrame_, "Exports", QRect(110, 160, 90, 16), true)->setObjectName("Label1(26)");
+  for (int side = 0; side < 2; ++side) {
+    const int x = side == 0 ? 8 : 110;
+    auto* icon = new QLabel(infoFrame_);
+    icon->setObjectName(QStringLiteral("Image7(%1)").arg(39 + side));
+    icon->setGeometry(x, 182, 16, 16);
+    commerceIcons_[static_cast<std::size_t>(side)] = icon;
+    commerce_[static_cast<std::size_t>(side)] = LockedBox(
+        infoFrame_, QStringLiteral("Commerce_txt(%1)").arg(side), QRect(x + 20, 180, 74, 20));
+  }
+}
+
+void MapTab::SetMarkerPositions(const MarkerPositions& positions) {
+  positions_ = positions;
+  markersDrawn_ = false;
+  Refresh();
+}
+
+void MapTab::Refresh() {
+  if (!mapDrawn_ || drawnMap_ != state_.GameMap) {
+    ShowMap(state_.GameMap);
+    markersDrawn_ = false;
+  }
+  if (!markersDrawn_ || MarkersChanged()) PlaceMarkers();
+  if (!panelDrawn_ || drawnPanel_.PanelVisible != panel_.PanelVisible ||
+      !(drawnPanel_.Panel == panel_.Panel)) {
+    DrawPanel();
+  }
+}
+
+void MapTab::ShowMap(std::optional<int> map) {
+  const bool valid = map && *map >= 0 && *map < kMapCount;
+  for (int i = 0; i < kMapCount; ++i) {
+    const bool shown = valid && *map == i;
+    const std::size_t at = static_cast<std::size_t>(i);
+    // Each map's picture is loaded the first time that map is shown.
+    if (shown && !backgroundLoaded_[at]) {
+      QPixmap picture = tabs::PictureOrStandIn(pictures::Map(i), size(), kSea, QString());
+      if (picture.size() != size()) picture = picture.scaled(size());
+      backgrounds_[at]->setPixmap(picture);
+      backgroundLoaded_[at] = true;
+    }
+    regions_[at]->setVisible(shown);
+  }
+  tabs::SetIfChanged(title_, valid ? "Map of " + MapName(*map) : QString());
+  mapDrawn_ = true;
+  panelDrawn_ = false;  // the title frame shows only over a map
+  drawnMap_ = map;
+}
+
+bool MapTab::MarkersChanged() const {
+  if (drawnMarkers_.size() != state_.Markers.size()) return true;
+  for (std::size_t i = 0; i < drawnMarkers_.size(); ++i) {
+    if (!SameMarker(drawnMarkers_[i], state_.Markers[i])) return true;
+  }
+  return false;
+}
+
+void MapTab::PlaceMarkers() {
+  // The markers may be redrawn from inside one marker's own click: they go once it returns.
+  for (ClickableLabel* marker : markers_) {
+    marker->hide();
+    marker->setObjectName(QString());
+    marker->disconnect(this);
+    marker->deleteLater();
+  }
+  markers_.clear();
+  drawnMarkers_ = state_.Markers;
+  markersDrawn_ = true;
+  if (!drawnMap_ || *drawnMap_ < 0 || *drawnMap_ >= kMapCount) return;
+  QWidget* region = regions_[static_cast<std::size_t>(*drawnMap_)];
+  for (const PlacedMarker& placed : MarkersOnMap(state_.Markers, *drawnMap_, positions_)) {
+    auto* marker = new ClickableLabel(region);
+    marker->setObjectName(Text(placed.ObjectName));
+    marker->setProperty("Tag", QString::number(placed.Owner));
+    marker->setGeometry(TwipsToPx(placed.Left), TwipsToPx(placed.Top), kMarkerSize, kMarkerSize);
+    marker->setPixmap(MarkerPicture(placed.Owner, placed.RealmlingID, placed.PicturePath));
+    marker->setCursor(Qt::PointingHandCursor);
+    const MapMarker clicked{
+        placed.Owner,       placed.RealmlingID, placed.BuiltIn ? -1 : *drawnMap_,
+        placed.PicturePath, placed.Left,        placed.Top};
+    connect(marker, &ClickableLabel::clicked, this, [this, clicked] { ClickMarkerOf(clicked); });
+    marker->show();
+    markers_.push_back(marker);
+  }
+}
+
+void MapTab::ClickMarkerOf(const MapMarker& marker) {
+  ClickMarker(panel_, marker, state_, game_);
+  Refresh();
+}
+
+void MapTab::ClickMapBackground() {
+  ClickMap(panel_);
+  Refresh();
+}
+
+void MapTab::ClickRealmlingName() {
+  OpenRealmlingPage(platform_, name_->text().toStdString(),
+                    name_->property("Tag").toString().toStdString());
+}
+
+void MapTab::DrawPanel() {
+  const InfoPanel& shown = panel_.Panel;
+  tabs::SetIfChanged(name_, Text(shown.RealmlingName));
+  name_->setProperty("Tag", Text(shown.Website));
+  tabs::SetIfChanged(region_, Text(shown.Region));
+  tabs::SetIfChanged(player_, Text(shown.PlayerName));
+  tabs::SetIfChanged(points_, Text(shown.Points));
+  tabs::SetIfChanged(esteem_, Text(shown.Esteem));
+  if (shown.HasPicture) {
+    QPixmap picture = MarkerPicture(shown.Owner, shown.PictureRealmlingID, shown.PicturePath);
+    picture_->setPixmap(picture);
+  } else {
+    picture_->clear();
+  }
+  allied_->setPixmap(tabs::YesNoPixmap(shown.Allied));
+  allied_->setProperty("Yes", shown.Allied);
+  trading_->setPixmap(tabs::YesNoPixmap(shown.Trading));
+  trading_->setProperty("Yes", shown.Trading);
+  tabs::SetIfChanged(tradeBloc_, Text(shown.TradeBloc));
+  tabs::SetIfChanged(commerce_[0], Text(shown.Imports));
+  tabs::SetIfChanged(commerce_[1], Text(shown.Exports));
+  const std::optional<int> traded[] = {shown.ImportResource, shown.ExportResource};
+  for (std::size_t side = 0; side < 2; ++side) {
+    if (traded[side]) {
+      commerceIcons_[side]->setPixmap(tabs::ResourceIconPixmap(*traded[side]));
+    } else {
+      commerceIcons_[side]->clear();
+    }
+  }
+  infoFrame_->setVisible(panel_.PanelVisible);
+  const bool mapShown = drawnMap_ && *drawnMap_ >= 0 && *drawnMap_ < kMapCount;
+  titleFrame_->setVisible(!panel_.PanelVisible && mapShown);
+  if (panel_.PanelVisible) infoFrame_->raise();
+  drawnPanel_ = panel_;
+  panelDrawn_ = true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,50 @@
+#pragma once
+// Small building blocks shared by the game window's tabs: locked number boxes in their
+// resource's colour, captions, resource icons and pictures that fall back to a drawn stand-in
+// when the picture is missing.
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <array>
+#include <string>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace velmora::tabs {
+
+// Back colours of the resource boxes, &H00BBGGRR& by ResourceIndex.
+inline constexpr std::array<unsigned, 10> kResourceBoxBgr = {
+    0x00E0E0E0, 0x00E0E0E0, 0x00E0E0E0, 0x00E0E0E0, 0x000080FF,
+    0x00C0E0FF, 0x00FFFFC0, 0x00C0C0FF, 0x00FFC0FF, 0x00C0FFFF};
+
+QColor ResourceBoxColour(int resource);
+QColor RgbColour(unsigned rgb);  // 0xRRGGBB
+
+inline QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* Caption(QWidget* parent, const QString& text, QRect place, bool bold = false);
+// A locked, centred box; with a resource it takes that resource's colour.
+QLineEdit* LockedBox(QWidget* parent, const QString& name, QRect place);
+void SetBoxColour(QLineEdit* box, const QColor& colour);
+// A label showing a resource's 16 by 16 icon.
+QLabel* ResourceIconLabel(QWidget* parent, const QString& name, int resource, QPoint place);
+QPixmap ResourceIconPixmap(int resource);
+// A bordered frame; BorderWidth and BorderColour are what marks it.
+QFrame* BorderFrame(QWidget* parent, const QString& name, QRect place, int width,
+                    const QColor& colour);
+void SetBorder(QFrame* frame, int width, const QColor& colour);
+
+// A picture from the resources or a file, or a plain stand-in of the given size with a word
+// on it when the picture cannot be loaded.
+QPixmap PictureOrStandIn(const QString& path, QSize size, const QColor& colour,
+                         const QString& word);
+// The yes and no pictures of the info panel.
+QPixmap YesNoPixmap(bool yes);
+
+void SetIfChanged(QLineEdit* box, const QString& text);
+void SetIfChanged(QLabel* label, const QString& text);
+
+}  // namespace velmora::tabs
