@@ -93,28 +93,8 @@ void GameplayModel::ClickForumSupport() {
   OpenLinkIfWebAddress(context_.platform, std::string(kOutsideLinks.ForumLink));
 }
 
-void GameplayModel::OpenSocialPage(const std::string& link, const std::string& name) {
-  // Only a web address goes to the browser; "None", nothing, or anything else is no page.
-  if (link != "None" && OpenLinkIfWebAddress(context_.platform, link)) return;
-  context_.platform.ShowMessage(std::string(kNoSocialPage), name + std::string(kSocialPageTitleEnd),
-                                MessageIcon::Warning, MessageButtons::Ok);
-}
-
 void GameplayModel::ClickPlayerRealmlingName() {
-  OpenSocialPage(state_.PlayerWebsite, state_.PlayerRealmlingName);
-}
-
-void GameplayModel::ClickInfoRealmlingName() { OpenSocialPage(info_.Link, info_.RealmlingName); }
-
-void GameplayModel::ClickMapBackground() {
-  // The trade bloc and the commerce boxes keep their values inside the hidden panel.
-  info_.Visible = false;
-  info_.RealmlingName.clear();
-  info_.PlayerName.clear();
-  info_.Points.clear();
-  info_.Esteem.clear();
-  info_.Region.clear();
-  info_.Picture.clear();
+  OpenRealmlingPage(context_.platform, state_.PlayerRealmlingName, state_.PlayerWebsite);
 }
 
 void GameplayModel::LeaveGame() {

@@ -11,6 +11,7 @@
 #include "play/events.h"
 #include "play/game_context.h"
 #include "play/gameplay_state.h"
+#include "play/map_panel.h"
 #include "play/points.h"
 #include "play/production.h"
 #include "play/turn.h"
@@ -40,21 +41,7 @@ inline constexpr std::string_view kEndGameQuestion =
 inline constexpr std::string_view kEndGameTitle = "End game";
 inline constexpr std::string_view kQuitQuestion = "Are you sure you want to quit Velm?";
 inline constexpr std::string_view kQuitTitle = "Quit Velm";
-inline constexpr std::string_view kNoSocialPage = "This realmling has no official Facebook page.";
-inline constexpr std::string_view kSocialPageTitleEnd = " Facebook page";
 inline constexpr std::string_view kSocialPageTooltip = "Click to open realmling's Facebook page";
-
-// The realmling information panel over the game map: what a marker click wrote into it.
-struct InfoPanel {
-  bool Visible = false;       // Realmling_Info_frm(0) shown, the map title frame hidden
-  std::string RealmlingName;  // IA_RealmlingName_lbl caption
-  std::string Link;           // IA_RealmlingName_lbl Tag: a social page link or "None"
-  std::string PlayerName;     // IA_PlayerName_txt
-  std::string Points;         // IA_Points_txt
-  std::string Esteem;         // IA_Esteem_txt
-  std::string Region;         // IA_Region_lbl
-  std::string Picture;        // IA_img, a picture reference; empty for none
-};
 
 class GameplayModel {
  public:
@@ -94,8 +81,6 @@ class GameplayModel {
   void ClickForumSupport();
   void ClickCreditsAndHelp();
   void ClickPlayerRealmlingName();  // Realmling_name in the resource panel
-  void ClickInfoRealmlingName();    // IA_RealmlingName_lbl on the information panel
-  void ClickMapBackground();        // any Map_img
 
   // Ends the game and goes back to the main menu.
   void LeaveGame();
@@ -110,8 +95,6 @@ class GameplayModel {
   const PointsDisplay& Points() const { return points_; }
   const AttributeMarks& Marks() const { return marks_; }
   const std::string& EndTurnCaption() const { return endTurnCaption_; }
-  InfoPanel& Info() { return info_; }
-  const InfoPanel& Info() const { return info_; }
   EventsPanel& Events() { return eventsPanel_; }
   // What the game start leaves for the tabs: the opponents' names and improvement pictures.
   StartExtras& Extras() { return extras_; }
@@ -119,8 +102,6 @@ class GameplayModel {
   TurnHooks& Hooks() { return turnHooks_; }
 
  private:
-  void OpenSocialPage(const std::string& link, const std::string& name);
-
   GameContext context_;
   GameplayState state_;
   bool clockRunning_ = false;
@@ -132,7 +113,6 @@ class GameplayModel {
   AttributeMarks marks_{};
   std::string endTurnCaption_;
   int32_t turnShown_ = 1;
-  InfoPanel info_;
   EventsPanel eventsPanel_;
   StartExtras extras_;
   TurnHooks turnHooks_;

@@ -1,6 +1,10 @@
 #include "play/gameplay_window.h"
 
 #include "play/gameplay_window_events.h"
+#include "play/gameplay_window_improvements.h"
+#include "play/gameplay_window_map.h"
+#include "play/gameplay_window_political.h"
+#include "play/gameplay_window_units.h"
 
 #include <QAction>
 #include <QFrame>
@@ -146,8 +150,17 @@ void GameplayWindow::BuildTabs(QWidget* central) {
   InstallTabContent(kConstructionTab, construction_);
   production_ = new ProductionTab(model_, nullptr);
   InstallTabContent(kProductionTab, production_);
+  political_ = new PoliticalTab(model_.State(), nullptr);
+  InstallTabContent(kPoliticalSystemTab, political_);
+  improvements_ = new ImprovementsTab(model_.State(), nullptr);
+  InstallTabContent(kImprovementsTab, improvements_);
+  units_ = new UnitsTab(model_.State(), nullptr);
+  InstallTabContent(kUnitsAndArmyTab, units_);
   events_ = new EventsTab(model_.State(), model_.Context().game, model_.Events(), nullptr);
   InstallTabContent(kEventsAndScoreboardTab, events_);
+  map_ = new MapTab(model_.State(), model_.Context().game, model_.Context().platform, nullptr);
+  map_->SetMarkerPositions(MapTab::BuiltInPositions());
+  InstallTabContent(kGameMapTab, map_);
 
   connect(tabStrip_, &QTabBar::currentChanged, this, [this](int index) {
     model_.ClickTab(index + 1);
@@ -192,12 +205,24 @@ void GameplayWindow::Load() {
   Refresh();
 }
 
+void GameplayWindow::ShowStartExtras() {
+  const StartExtras& extras = model_.Extras();
+  improvements_->SetImprovementPictures(extras.ImprovementPictures);
+  units_->SetOpponentRealmlings(extras.OpponentRealmlingNames);
+  model_.Events().Recipients = extras.OpponentRealmlingNames;
+  Refresh();
+}
+
 void GameplayWindow::Refresh() {
   ShowSelectedFrame();
   resources_->RefreshAll();
   construction_->RefreshAll();
   production_->RefreshTick();
+  political_->Refresh();
+  improvements_->Refresh();
+  units_->Refresh();
   events_->Refresh();
+  map_->Refresh();
   emit refreshed();
 }
 
@@ -222,9 +247,11 @@ void GameplayWindow::RunTimer(GameTimer timer) {
       break;
     case GameTimer::Timer2:
       model_.TickTimer2();
+      improvements_->Refresh();
       break;
     case GameTimer::Timer3:
       model_.TickTimer3();
+      units_->Refresh();
       break;
     case GameTimer::Timer4:
       model_.TickTimer4();
@@ -238,6 +265,7 @@ void GameplayWindow::RunTimer(GameTimer timer) {
       break;
     case GameTimer::Timer6:
       model_.TickTimer6();
+      political_->Refresh();
       break;
   }
 }

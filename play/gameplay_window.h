@@ -19,6 +19,10 @@ class ResourcePanel;
 class ConstructionTab;
 class ProductionTab;
 class EventsTab;
+class PoliticalTab;
+class ImprovementsTab;
+class UnitsTab;
+class MapTab;
 
 enum class GameTimer : int {
   Construction,
@@ -62,6 +66,8 @@ class GameplayWindow : public QMainWindow {
   void Load();
   // Redraws every control from the model (after End Turn, after the game start filled it).
   void Refresh();
+  // After a game start: the opponents' names and the pictures of improvements 7 to 9.
+  void ShowStartExtras();
   // One tick of a timer: the model's rule, then what it may have changed.
   void RunTimer(GameTimer timer);
   // Stops the nine timers; the window is about to close.
@@ -88,6 +94,10 @@ class GameplayWindow : public QMainWindow {
   ConstructionTab* construction_ = nullptr;
   ProductionTab* production_ = nullptr;
   EventsTab* events_ = nullptr;
+  PoliticalTab* political_ = nullptr;
+  ImprovementsTab* improvements_ = nullptr;
+  UnitsTab* units_ = nullptr;
+  MapTab* map_ = nullptr;
   QTabBar* tabStrip_ = nullptr;
   std::array<QFrame*, kTabCount> frames_{};
   std::array<QTimer*, kGameTimerCount> timers_{};

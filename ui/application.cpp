@@ -141,9 +141,7 @@ void Application::StartFromSetup() {
     GameplayModel& model = NewGame();
     return StartTarget{model.State(), model.Extras()};
   });
-  if (!gameModel_) return;
-  gameModel_->Events().Recipients = gameModel_->Extras().OpponentRealmlingNames;
-  gameWindow_->Refresh();
+  if (gameWindow_) gameWindow_->ShowStartExtras();
 }
 
 void Application::RunBattle() {}

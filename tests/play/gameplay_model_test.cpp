@@ -151,61 +151,15 @@ TEST_F(GameplayModelTest, MenuEntriesReachTheirWindows) {
   EXPECT_EQ(platform.openedLinks[0], kOutsideLinks.ForumLink);
 }
 
-TEST_F(GameplayModelTest, SocialPageOpensOnlyWebAddresses) {
-  struct Case {
-    const char* link;
-    bool opened;
-  };
-  const Case cases[] = {{"https://example.org/page", true},
-                        {"http://example.org", true},
-                        {"None", false},
-                        {"", false},
-                        {"file:///etc/passwd", false},
-                        {"calc.exe", false}};
-  for (const Case& c : cases) {
-    platform.messages.clear();
-    platform.openedLinks.clear();
-    model.Info().RealmlingName = "Ostrelia";
-    model.Info().Link = c.link;
-    model.ClickInfoRealmlingName();
-    EXPECT_EQ(platform.openedLinks.size(), c.opened ? 1u : 0u) << c.link;
-    if (!c.opened) {
-      ASSERT_EQ(platform.messages.size(), 1u) << c.link;
-      EXPECT_EQ(platform.messages[0].text, "This realmling has no official Facebook page.");
-      EXPECT_EQ(platform.messages[0].title, "Ostrelia Facebook page");
-      EXPECT_EQ(platform.messages[0].icon, MessageIcon::Warning);
-    }
-  }
-}
-
-TEST_F(GameplayModelTest, EmptyPanelAndPlayerPage) {
-  model.ClickInfoRealmlingName();
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].title, " Facebook page");
-
+TEST_F(GameplayModelTest, PlayerPage) {
   model.State().PlayerRealmlingName = "Velmark";
   model.State().PlayerWebsite = "None";
   model.ClickPlayerRealmlingName();
-  ASSERT_EQ(platform.messages.size(), 2u);
-  EXPECT_EQ(platform.messages[1].title, "Velmark Facebook page");
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].title, "Velmark Facebook page");
   model.State().PlayerWebsite = "https://velmark.example";
   model.ClickPlayerRealmlingName();
   EXPECT_EQ(platform.openedLinks, std::vector<std::string>{"https://velmark.example"});
-}
-
-TEST_F(GameplayModelTest, MapBackgroundClearsThePanel) {
-  InfoPanel& info = model.Info();
-  info = {true, "Ostrelia", "https://o.example", "Ann", "120", "40", "Europe", ":/x.png"};
-  model.ClickMapBackground();
-  EXPECT_FALSE(info.Visible);
-  EXPECT_EQ(info.RealmlingName, "");
-  EXPECT_EQ(info.PlayerName, "");
-  EXPECT_EQ(info.Points, "");
-  EXPECT_EQ(info.Esteem, "");
-  EXPECT_EQ(info.Region, "");
-  EXPECT_EQ(info.Picture, "");
-  model.ClickMapBackground();  // also with nothing shown
-  EXPECT_FALSE(info.Visible);
 }
 
 TEST_F(GameplayModelTest, TicksFeedTheDisplays) {

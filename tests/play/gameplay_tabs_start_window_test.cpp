@@ -41,32 +41,32 @@ class EuropeSource : public StartSource {
     Add(160, "Nordheim", "0", "01", "00", "12");
     Add(170, "Ostmark", "1", "00", "00", "13");
     Add(300, "Zedland", "0", "05", "06", "00");  // read from a realmling file
-    catalogue[300][kColLocationX] = "2250";
-    catalogue[300][kColLocationY] = "3300";
+    catalogue[300][kCatLocationX] = "2250";
+    catalogue[300][kCatLocationY] = "3300";
     opponents = {{"Bob", true, 2, 0}, {"Cleo", true, 3, 2}, {"Dan", true, 4, 1}};
   }
   void Add(int id, const std::string& name, const std::string& military, const std::string& system,
            const std::string& religion, const std::string& bloc) {
     auto& row = catalogue[id];
     row.fill("0");
-    row[kColName] = name;
-    row[kColRegion] = "Europe";
-    row[kColMoney] = "900";
-    row[kColMaterials] = "340";
-    row[kColFood] = "1200";
-    row[kColPopulation] = "250";
-    row[kColTechnology] = "40";
-    row[kColIndustry] = "50";
-    row[kColCulture] = "60";
-    row[kColHealth] = "70";
-    row[kColEcology] = "55";
-    row[kColHappiness] = "65";
-    row[kColPoliticalSystem] = system;
-    row[kColIdTag] = std::to_string(id);
-    row[kColReligion] = religion;
-    row[kColTradeBloc] = bloc;
-    row[kColWebsite] = id == 150 ? "https://example.org/velmoria" : "None";
-    row[kColMilitary] = military;
+    row[kCatName] = name;
+    row[kCatRegion] = "Europe";
+    row[kCatMoney] = "900";
+    row[kCatMaterials] = "340";
+    row[kCatFood] = "1200";
+    row[kCatPopulation] = "250";
+    row[kCatTechnology] = "40";
+    row[kCatIndustry] = "50";
+    row[kCatCulture] = "60";
+    row[kCatHealth] = "70";
+    row[kCatEcology] = "55";
+    row[kCatHappiness] = "65";
+    row[kCatPoliticalSystem] = system;
+    row[kCatIdTag] = std::to_string(id);
+    row[kCatReligion] = religion;
+    row[kCatTradeBloc] = bloc;
+    row[kCatWebsite] = id == 150 ? "https://example.org/velmoria" : "None";
+    row[kCatMilitary] = military;
     religions[id] = religion == "00" ? "Christian" : religion == "05" ? "Pagan" : "Atheist";
     ids.push_back(id);
   }
@@ -76,9 +76,9 @@ class EuropeSource : public StartSource {
   StartRealmlingRow Row(int position) const override {
     const int id = ids.at(static_cast<std::size_t>(position - 1));
     const auto& c = catalogue.at(id);
-    return {c[kColName],      c[kColRegion],    religions.at(id),  c[kColMoney],
-            c[kColMaterials], c[kColFood],      c[kColPopulation], "340",
-            c[kColIdTag],     c[kColLocationX], c[kColLocationY]};
+    return {c[kCatName],      c[kCatRegion],    religions.at(id),  c[kCatMoney],
+            c[kCatMaterials], c[kCatFood],      c[kCatPopulation], "340",
+            c[kCatIdTag],     c[kCatLocationX], c[kCatLocationY]};
   }
   int SelectedRow() const override { return 1; }
   int MapChoice() const override { return kEurope; }
