@@ -211,7 +211,7 @@ export function makeIcons(dir) {
   pic('icons/points.png', smallIcon('star-medal', '#ffe27a', '#d9a21c', 16), 16);
   pic('icons/esteem.png', smallIcon('laurels', '#a8e07a', '#4f9a2e', 16), 16);
 
-  const REGION_IMPROVEMENTS = ['biceps', 'pirate-flag', 'corn', 'oil-pump', 'firework-rocket', 'island',
+  const REGION_IMPROVEMENTS = ['biceps', 'pirate-flag', 'corn', 'oil-pump', 'spartan-helmet', 'island',
     'cut-diamond', 'shopping-bag', 'stairs-goal', 'meeple-group', 'party-flags', 'palm-tree'];
   REGION_IMPROVEMENTS.forEach((name, i) => pic(`improvements/region_${i + 1}.png`, card(name, 99, 114, '#b5773a', '#5e3515'), 99));
   const RELIGION_ICONS = [null, null, null, null, 'lotus-flower', 'oak', 'atom'];
