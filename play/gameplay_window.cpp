@@ -20,7 +20,7 @@
 namespace velmora {
 
 namespace {
-constexpr int kWidth = 1030;
+constexpr int kWidth = 1180;
 constexpr int kHeight = 672;
 constexpr int kPanelWidth = 226;
 constexpr int kTabLeft = kPanelWidth + 6;
@@ -124,6 +124,9 @@ void GameplayWindow::BuildTabs(QWidget* central) {
   tabStrip_->setObjectName("TabStrip1");
   tabStrip_->setExpanding(false);
   tabStrip_->setDrawBase(true);
+  // All seven tabs stand in one row, without scroll arrows.
+  tabStrip_->setUsesScrollButtons(false);
+  tabStrip_->setElideMode(Qt::ElideRight);
   for (int tab = 1; tab <= kTabCount; ++tab) {
     QPixmap icon = pictures::Load(pictures::TabIcon(tab));
     QString caption = Text(kTabCaptions[static_cast<std::size_t>(tab - 1)]);
@@ -181,7 +184,9 @@ void GameplayWindow::InstallTabContent(int tab, QWidget* content) {
     layout = new QVBoxLayout(frame);
     layout->setContentsMargins(2, 2, 2, 2);
   }
-  layout->addWidget(content);
+  // A tab drawn at a fixed size stands at the top of its frame, centred across it.
+  const bool fixed = content->minimumSize() == content->maximumSize();
+  layout->addWidget(content, 0, fixed ? Qt::AlignTop | Qt::AlignHCenter : Qt::Alignment());
 }
 
 void GameplayWindow::ShowSelectedFrame() {
