@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times the start of the program under Xvfb: process start to the edition notice (the first
-# window) and to the main menu, the memory at the menu, and the menu's idle CPU over 20 s.
-# usage: xvfb-run -a bench/startup_timing.sh build/bin/velmora [runs]
+# window) and to the main menu, taken from the X server's map events; then the memory at the
+# menu and the menu's idle CPU over 20 s.
+# usage: xvfb-run -a -s "-screen 0 1280x1024x24" bench/startup_timing.sh build/bin/velmora [runs]
 set -u
 program=$(readlink -f "$1")
 runs=${2:-7}
@@ -9,21 +10,23 @@ work=$(mktemp -d)
 cp -r "$(dirname "$program")"/. "$work"/
 rm -rf "$work"/languages "$work"/profiles "$work"/realmlings "$work"/saves "$work"/Objects "$work"/config.ini
 now() { date +%s.%N; }
-wait_window() {  # name -> seconds since $start when a window with that name is viewable
-  while :; do
-    if xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then
-      echo "$(now) - $start" | bc; return
-    fi
-    sleep 0.002
-  done
-}
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 notices=(); menus=(); rss=()
 for i in $(seq 1 "$runs"); do
+  log="$work/maps.$i"
+  # Each window the X server maps is stamped as its event arrives.
+  (xev -root -event substructure | while read -r line; do
+     case "$line" in MapNotify*) echo "$(now)" ;; esac
+   done > "$log") &
+  watcher=$!
+  sleep 0.3
   start=$(now)
   "$work/velmora" & pid=$!
-  notices+=("$(wait_window 'Velm Ostrel')")
-  xdotool key Return
-  menus+=("$(wait_window 'Velmora')")
+  while [ "$(wc -l < "$log")" -lt 1 ]; do sleep 0.01; done
+  sleep 0.5; xdotool key Return
+  while [ "$(wc -l < "$log")" -lt 2 ]; do sleep 0.01; done
+  notices+=("$(echo "$(sed -n 1p "$log") - $start" | bc)")
+  menus+=("$(echo "$(sed -n 2p "$log") - $start - 0.5" | bc)")
   sleep 1
   rss+=("$(awk '/VmRSS/ {print $2}' /proc/$pid/status)")
   if [ "$i" -eq "$runs" ]; then
@@ -34,10 +37,10 @@ for i in $(seq 1 "$runs"); do
     idle=$(echo "scale=3; ($u2 + $s2 - $u1 - $s1) * 100 / $ticks / 20" | bc)
   fi
   kill $pid; wait $pid 2>/dev/null
+  pkill -P $watcher 2>/dev/null; kill $watcher 2>/dev/null; wait $watcher 2>/dev/null
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 echo "first window (notice): median $(median "${notices[@]}") s  [${notices[*]}]"
-echo "main menu:             median $(median "${menus[@]}") s  [${menus[*]}]"
+echo "main menu (less the 0.5 s the notice stood): median $(median "${menus[@]}") s  [${menus[*]}]"
 echo "memory at the menu:    median $(( $(median "${rss[@]}") / 1024 )) MB RSS"
 echo "idle CPU at the menu:  ${idle} % of one core over 20 s"
 rm -rf "$work"

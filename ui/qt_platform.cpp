@@ -14,6 +14,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 namespace velmora {
 
@@ -137,8 +138,25 @@ void QtPlatform::PlayMedia(MediaChannel channel, const std::string& path, bool l
   p.wanted = true;
   if (p.scheduled) return;
   p.scheduled = true;
-  // Started a moment later from the event loop, so the window that asked is up first.
-  QTimer::singleShot(100, qApp, [this, channel] { StartNow(channel); });
+  StartWhenAWindowIsUp(channel, 0);
+}
+
+// Loading the media backend takes a noticeable moment on the event loop, so the music waits
+// until a window of the program is on screen: the player sees the first window at once.
+void QtPlatform::StartWhenAWindowIsUp(MediaChannel channel, int waitedMs) {
+  constexpr int kStepMs = 20;
+  constexpr int kMostMs = 2000;
+  bool windowUp = false;
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    windowUp = windowUp || (window->isVisible() && window->isExposed());
+  }
+  if (windowUp || waitedMs >= kMostMs) {
+    // One more turn of the event loop lets the window paint before the backend loads.
+    QTimer::singleShot(kStepMs, qApp, [this, channel] { StartNow(channel); });
+    return;
+  }
+  QTimer::singleShot(kStepMs, qApp,
+                     [this, channel, waitedMs] { StartWhenAWindowIsUp(channel, waitedMs + kStepMs); });
 }
 
 void QtPlatform::StopMedia(MediaChannel channel) {

@@ -35,6 +35,7 @@ class QtPlatform : public Platform {
   struct Player;
   Player& PlayerFor(MediaChannel channel);
   void StartNow(MediaChannel channel);
+  void StartWhenAWindowIsUp(MediaChannel channel, int waitedMs);
 
   QString lockPath_;
   std::unique_ptr<QLockFile> lock_;
