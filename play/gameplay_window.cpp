@@ -16,6 +16,7 @@
 #include "play/gameplay_window_parts.h"
 #include "ui/pictures.h"
 #include "ui/window_guard.h"
+#include "ui/widgets.h"
 
 namespace velmora {
 
@@ -26,9 +27,6 @@ constexpr int kPanelWidth = 226;
 constexpr int kTabLeft = kPanelWidth + 6;
 constexpr int kTabStripHeight = 30;
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 }  // namespace
 
 GameplayWindow::GameplayWindow(GameplayModel& model, QWidget* parent)

@@ -15,9 +15,6 @@ constexpr int kCardWidth = 250;
 constexpr int kCardHeight = 292;
 constexpr QSize kPictureSize(120, 90);
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 }  // namespace
 
 ConstructionTab::ConstructionTab(GameplayModel& model, QWidget* parent)

@@ -6,6 +6,7 @@
 
 #include "play/gameplay_window_parts.h"
 #include "ui/pictures.h"
+#include "ui/widgets.h"
 
 namespace velmora {
 
@@ -13,9 +14,6 @@ namespace {
 constexpr int kBoxWidth = 50;
 constexpr int kExplanationWidth = 236;
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // One piece of a line: fixed words, a box, the row's caption or a status label.
 struct Piece {

@@ -13,9 +13,6 @@
 namespace velmora {
 
 namespace {
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 QColor SystemButtonText() { return QApplication::palette().color(QPalette::ButtonText); }
 
 QLabel* Heading(const QString& text, QWidget* parent, int top) {

@@ -12,6 +12,7 @@
 #include "play/gameplay_window_tab_widgets.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 
 namespace velmora {
 
@@ -26,9 +27,6 @@ constexpr int kCardHeight = 118;
 constexpr int kGap = 6;
 constexpr QSize kUnitPicture(72, 72);
 
-QString View(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -102,7 +100,7 @@ void UnitsTab::BuildCard(int kind, QRect place) {
   card->setFrameShape(QFrame::StyledPanel);
   card->setGeometry(place);
 
-  auto* name = Caption(card, View(data.Name), QRect(8, 4, 180, 20), true);
+  auto* name = Caption(card, velmora::Text(data.Name), QRect(8, 4, 180, 20), true);
   name->setObjectName(QStringLiteral("Label23(%1)").arg(kind));
 
   auto* picture = new QLabel(card);
@@ -110,7 +108,7 @@ void UnitsTab::BuildCard(int kind, QRect place) {
   picture->setGeometry(QRect(QPoint(8, 28), kUnitPicture));
   picture->setAlignment(Qt::AlignCenter);
   QPixmap image = tabs::PictureOrStandIn(pictures::Unit(kind), kUnitPicture, QColor(214, 220, 200),
-                                         View(data.Name));
+                                         velmora::Text(data.Name));
   if (image.size() != kUnitPicture) {
     image = image.scaled(kUnitPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
@@ -127,14 +125,14 @@ void UnitsTab::BuildCard(int kind, QRect place) {
   population->setText(QString::number(data.Population));
 
   Caption(card, "Stats", QRect(186, 28, 90, 16), true);
-  Caption(card, View(data.Attack), QRect(186, 50, 100, 18))
+  Caption(card, velmora::Text(data.Attack), QRect(186, 50, 100, 18))
       ->setObjectName(QStringLiteral("Label25(%1)").arg(2 * kind));
-  Caption(card, View(data.Defense), QRect(186, 70, 100, 18))
+  Caption(card, velmora::Text(data.Defense), QRect(186, 70, 100, 18))
       ->setObjectName(QStringLiteral("Label25(%1)").arg(2 * kind + 1));
 
   auto* recruit = new QPushButton("Recruit", card);
   recruit->setObjectName(QStringLiteral("Recruit_btn(%1)").arg(kind));
-  recruit->setProperty("Tag", View(data.Name));
+  recruit->setProperty("Tag", velmora::Text(data.Name));
   recruit->setGeometry(kCardWidth - 86, kCardHeight - 30, 78, 25);
   recruit_[static_cast<std::size_t>(kind)] = recruit;
 }

@@ -30,9 +30,6 @@ constexpr int kListIcon = 32;
 const QColor kPaleGreen(192, 255, 192);
 const QColor kLightGreen(128, 255, 128);
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
 
 // The layout was drawn for Sylfaen; the wider serif faces that stand in for it are set a little
 // smaller so that the texts keep to their boxes.

@@ -2,6 +2,7 @@
 // Small widgets shared by the windows.
 #include <QLabel>
 #include <QMouseEvent>
+#include <string_view>
 
 namespace velmora {
 
@@ -22,6 +23,11 @@ class ClickableLabel : public QLabel {
     QLabel::mouseReleaseEvent(event);
   }
 };
+
+// A text of the rules (UTF-8) as the toolkit shows it.
+inline QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Centres a top-level window on the screen it is on.
 void CentreOnScreen(QWidget* window);
