@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/numbers.h"
+#include "play/construction.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_chance.h"
 #include "support/temp_folder.h"
@@ -165,6 +166,26 @@ TEST_F(StartFixture, BuildingsInvertTheAttributesWithFractionsKept) {
     EXPECT_EQ(state.Building(kFactory), c.factories) << c.technology << "/" << c.industry;
     EXPECT_EQ(state.Building(kLaboratory), c.laboratories) << c.technology << "/" << c.industry;
     EXPECT_EQ(state.Building(kUniversity), c.universities);
+  }
+}
+
+TEST_F(StartFixture, TheConstructionTickGivesTheRealmlingsAttributesBack) {
+  struct Case {
+    const char* technology;
+    const char* industry;
+    const char* culture;
+  } cases[] = {{"25", "30", "30"}, {"25", "25", "30"}, {"10", "60", "10"}, {"85", "80", "80"}};
+  source.Add(200, "Myland", "Oceania");
+  for (const auto& c : cases) {
+    source.catalogue[200][kCatTechnology] = c.technology;
+    source.catalogue[200][kCatIndustry] = c.industry;
+    source.catalogue[200][kCatCulture] = c.culture;
+    Start();
+    ConstructionButtons buttons;
+    DeriveBuildingAttributes(state, buttons);
+    EXPECT_EQ(state.Resource(kTechnology), std::stod(c.technology)) << c.technology;
+    EXPECT_EQ(state.Resource(kIndustry), std::stod(c.industry)) << c.industry;
+    EXPECT_EQ(state.Resource(kCulture), std::stod(c.culture)) << c.culture;
   }
 }
 
