@@ -1,5 +1,6 @@
 #pragma once
 // The pictures carried in the program's resources, by role.
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QString>
 
@@ -26,7 +27,18 @@ inline QString RegionImprovement(int n) { return QStringLiteral(":/improvements/
 inline QString ReligionImprovement(int n) { return QStringLiteral(":/improvements/religion_%1.png").arg(n); }
 inline QString FixedImprovement(int n) { return QStringLiteral(":/improvements/fixed_%1.png").arg(n); }
 
-// Loads a picture; a missing one gives a null pixmap, never an error.
-inline QPixmap Load(const QString& path) { return QPixmap(path); }
+// Loads a picture; a missing one gives a null pixmap, never an error. On a high-density
+// screen a carried picture comes from its double-size twin, drawn at the same size.
+inline QPixmap Load(const QString& path) {
+  if (qApp != nullptr && qApp->devicePixelRatio() > 1.0 && path.startsWith(QStringLiteral(":/")) &&
+      path.endsWith(QStringLiteral(".png"))) {
+    QPixmap sharp(path.left(path.size() - 4) + QStringLiteral("@2x.png"));
+    if (!sharp.isNull()) {
+      sharp.setDevicePixelRatio(2.0);
+      return sharp;
+    }
+  }
+  return QPixmap(path);
+}
 
 }  // namespace velmora::pictures

@@ -65,7 +65,7 @@ TEST(PicturesTest, EveryPictureLoadsAtItsSizeWithItsDoubleDensityTwin) {
   for (const Expected& e : AllPictures()) {
     const QPixmap picture = pictures::Load(e.path);
     ASSERT_FALSE(picture.isNull()) << e.path.toStdString();
-    EXPECT_EQ(picture.size(), e.size) << e.path.toStdString();
+    EXPECT_EQ(picture.deviceIndependentSize().toSize(), e.size) << e.path.toStdString();
     QString twinPath = e.path;
     twinPath.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
     const QPixmap twin(twinPath);
