@@ -4,12 +4,17 @@
 #include <cstdio>
 
 #include "play/events.h"
+#include "play/opponents.h"
 #include "play/turn.h"
 
 namespace velmora {
 
 GameplayModel::GameplayModel(GameContext context)
-    : context_(context), endTurnCaption_(velmora::EndTurnCaption(state_.Turn)), turnShown_(state_.Turn) {}
+    : context_(context), endTurnCaption_(velmora::EndTurnCaption(state_.Turn)), turnShown_(state_.Turn) {
+  turnHooks_.processIADiplomacy = [this] {
+    ProcessIADiplomacy(state_, context_.game, context_.chance);
+  };
+}
 
 void GameplayModel::Load() {
   // Only the Construction frame is shown at first.
