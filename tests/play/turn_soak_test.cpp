@@ -2,6 +2,7 @@
 // numbers stay sound and the turn and the events only move forward.
 #include <gtest/gtest.h>
 
+#include "play/opponents.h"
 #include "play/turn_game.h"
 
 namespace velmora::testing {
@@ -14,10 +15,25 @@ TEST_F(TurnSoak, AThousandEndTurnsKeepTheGameSound) {
   GameContext here{game, platform, navigator, seeded, folder};
   game.VictoryType = kFullAlliance;  // never ends the game
   state.CeasefireTurns = 5;
-  AddOpponent(1, "North");
-  AddOpponent(3, "East");
-  AddOpponent(7, "South");
-  TurnHooks hooks{[&] { StandInOpponents(game, state, seeded); }};
+  game.IADifficulty = 2;
+  // An ally, a neutral and an enemy, as the game start leaves them.
+  struct Relation {
+    int slot;
+    const char* name;
+    const char* alliance;
+    int16_t esteem;
+    int16_t recognized;
+  };
+  for (const Relation& r :
+       {Relation{1, "North", "Allied", 80, 1}, Relation{3, "East", "Not allied", 50, 0},
+        Relation{7, "South", "Not allied", 20, 0}}) {
+    IA_Player& ia = AddOpponent(r.slot, r.name);
+    ia.Alliance = r.alliance;
+    ia.Esteem = r.esteem;
+    ia.Recognized = r.recognized;
+    ia.MilitaryUnits = 10;
+  }
+  TurnHooks hooks{[&] { ProcessIADiplomacy(state, game, seeded); }};
   int battles = 0;
   navigator.onBattle = [&] {
     ++battles;
@@ -57,13 +73,16 @@ TEST_F(TurnSoak, AThousandEndTurnsKeepTheGameSound) {
   EXPECT_EQ(state.Turn, 1001);
   EXPECT_EQ(state.CeasefireTurns, 0);
   EXPECT_EQ(navigator.Count("RunGameResult"), 0);
-  // The stand-ins are rough enough that every rule had its say.
+  // A long game gives every rule its say: the three conditions and the nine opponent events.
   EXPECT_GT(battles, 10);
-  bool sawCondition[4] = {};
+  bool saw[14] = {};
   for (const EventRow& row : state.Events) {
-    if (row.Message_ID >= 1 && row.Message_ID <= 3) sawCondition[row.Message_ID] = true;
+    if (row.Message_ID >= 1 && row.Message_ID <= 13) saw[row.Message_ID] = true;
   }
-  EXPECT_TRUE(sawCondition[1] && sawCondition[2] && sawCondition[3]);
+  for (int id = 1; id <= 13; ++id) {
+    if (id == 4) continue;  // only a political system imposed by hand sends it
+    EXPECT_TRUE(saw[id]) << "message " << id;
+  }
 }
 
 }  // namespace
