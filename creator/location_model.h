@@ -11,7 +11,7 @@ class CreatorModel;
 inline constexpr std::string_view kLocationCaption = "Set custom realmling location";
 inline constexpr int kRegionMapWidthTwips = 9000;
 inline constexpr int kRegionMapHeightTwips = 6600;
-inline constexpr int kMarkerTwips = 495;
+inline constexpr int kPickerMarkerTwips = 495;
 
 class LocationModel {
  public:

@@ -79,7 +79,7 @@ LocationWindow::LocationWindow(LocationModel& model, QWidget* parent)
   marker_ = new ClickableLabel(this);
   marker_->setObjectName("Realmling_img");
   marker_->setScaledContents(true);
-  marker_->resize(TwipSize(kMarkerTwips, kMarkerTwips));
+  marker_->resize(TwipSize(kPickerMarkerTwips, kPickerMarkerTwips));
   QPixmap picture;
   if (!model_.markerFile.empty())
     picture = pictures::Load(QString::fromStdString(model_.markerFile));
