@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,6 +65,8 @@ QComboBox* DropDown(QWidget* parent, int index, const std::array<std::string_vie
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRect rect) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(name);
+  // Enter in a text box clicks nothing: no button of this window is a default one.
+  button->setAutoDefault(false);
   button->setGeometry(rect);
   return button;
 }
@@ -124,6 +127,16 @@ CreatorWindow::CreatorWindow(const DataFolder& folder, Platform& platform, QWidg
 
   model_.Load();
   Refresh();
+}
+
+// Escape would close the window and lose everything typed in it; only the close box and the
+// Quit command close it.
+void CreatorWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 template <typename Handler>

@@ -27,6 +27,9 @@ class CreatorWindow : public QDialog {
   CreatorModel& Model() { return model_; }
   void Refresh();
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void BuildMenu(QWidget* menuBarHolder);
   void BuildRealmlingPanel(QFrame* panel);

@@ -103,10 +103,12 @@ LocationWindow::LocationWindow(LocationModel& model, QWidget* parent)
 
   auto* back = new QPushButton("Back", this);
   back->setObjectName("Back_btn");
+  back->setAutoDefault(false);
   back->setGeometry(TwipRect(120, 6720, 1815, 495));
   connect(back, &QPushButton::clicked, this, [this] { Run([this] { model_.ClickBack(); }); });
   auto* setLocation = new QPushButton("Set location", this);
   setLocation->setObjectName("SetLocation_btn");
+  setLocation->setAutoDefault(false);
   setLocation->setGeometry(TwipRect(7080, 6720, 1815, 495));
   connect(setLocation, &QPushButton::clicked, this,
           [this] { Run([this] { model_.ClickSetLocation(); }); });

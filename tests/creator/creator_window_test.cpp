@@ -204,6 +204,18 @@ TEST_F(CreatorWindowTest, SetLocationOpensThePickerOnTheChosenRegion) {
   EXPECT_EQ(Find<QLineEdit>(window, "Text1(12)")->text(), "3300");
 }
 
+TEST_F(CreatorWindowTest, EnterClicksNothingAndEscapeKeepsTheWindow) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* name = Find<QLineEdit>(window, "Text1(0)");
+  name->setFocus();
+  QTest::keyClick(name, Qt::Key_Return);
+  QTest::keyClick(name, Qt::Key_Escape);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(Find<QTreeWidget>(window, "Squads_lst")->topLevelItemCount(), 0);
+  EXPECT_TRUE(platform.messages.empty());
+}
+
 TEST_F(CreatorWindowTest, QuitClosesTheWindow) {
   window.show();
   Action("quitvelmcreator")->trigger();
