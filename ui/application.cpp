@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 
+#include "creator/creator_window.h"
 #include "frontend/credits_window.h"
 #include "frontend/menu_model.h"
 #include "frontend/menu_window.h"
@@ -78,7 +79,11 @@ void Application::RunCredits() {
   window.exec();
 }
 
-void Application::RunCreator() {}
+void Application::RunCreator() {
+  CreatorWindow window(folder_, *platform_, QApplication::activeWindow());
+  CentreOnScreen(&window);
+  window.exec();
+}
 SetupWindow* Application::Setup() { return setupWindow_.data(); }
 
 // The setup window is made afresh each time: its Load reads the realmling files and profiles.

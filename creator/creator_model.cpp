@@ -1,0 +1,159 @@
+#include "creator/creator_model.h"
+
+#include "creator/location_model.h"
+#include "creator/realmling_writer.h"
+
+namespace velmora {
+
+namespace {
+constexpr std::string_view kNone = "None";
+}  // namespace
+
+CreatorModel::CreatorModel(const DataFolder& folder, Platform& platform)
+    : folder_(folder), platform_(platform) {
+  resources.fill("0");
+}
+
+void CreatorModel::Load() {
+  mapSelected = kAfrica;
+  politicalSystemSelected = 0;  // Dictatorship
+  religionSelected = 0;         // Christian
+  tradeBlocSelected = 0;        // None
+  stateResidenceSelected = 1;   // Yes
+  languageRows = BuiltInLanguageRows();
+  languageRowSelected = 0;
+  editedRow = 0;
+  editorText = languageRows.front().text + "\n";
+}
+
+// The dialog opens in the program's folder each time; a cancelled dialog changes nothing, and a
+// file that is no picture is refused with its reason.
+void CreatorModel::ChoosePicture(std::string_view title, std::string_view filter,
+                                 std::string& kept) {
+  std::optional<std::string> chosen =
+      platform_.ChooseFile(std::string(title), std::string(filter), folder_.Root());
+  if (!chosen || chosen->empty()) return;
+  if (!platform_.PictureFileSize(*chosen).Valid()) {
+    ShowFailure(*chosen + " cannot be loaded as a picture: it is no GIF, JPEG or BMP image.");
+    return;
+  }
+  kept = *chosen;
+}
+
+void CreatorModel::ClickTransparentImage() {
+  ChoosePicture(kTransparentTitle, kTransparentFilter, transparentFile);
+}
+
+void CreatorModel::ClickWhiteImage() { ChoosePicture(kWhiteTitle, kWhiteFilter, whiteFile); }
+
+void CreatorModel::ClickAddSquad() { squads.emplace_back(kSquadRow); }
+
+void CreatorModel::ClickDeleteSquad() {
+  if (squadSelected < 0 || squadSelected >= static_cast<int>(squads.size())) return;
+  squads.erase(squads.begin() + squadSelected);
+  squadSelected = -1;
+}
+
+std::string CreatorModel::MilitaryCaption() const {
+  return "Initial military strength (" + std::to_string(squads.size()) + ")";
+}
+
+void CreatorModel::ClickSetLocation() {
+  LocationModel picker(*this);
+  picker.Load();
+  if (runLocationPicker) runLocationPicker(picker);
+}
+
+void CreatorModel::ClickRealmlingCreator() {
+  realmlingPanelShown = true;
+  languagePanelShown = false;
+  realmlingCreatorChecked = true;
+  languageCreatorChecked = false;
+}
+
+void CreatorModel::ClickLanguageCreator() {
+  if (!languageCreatorEnabled) return;
+  languagePanelShown = true;
+  realmlingPanelShown = false;
+  realmlingCreatorChecked = false;
+  languageCreatorChecked = true;
+}
+
+void CreatorModel::ClickGenerate() {
+  // Whichever tool is shown, an empty link box first says "None".
+  if (facebookLink.empty()) facebookLink = std::string(kNone);
+  if (languagePanelShown) {
+    GenerateLanguage();
+  } else {
+    GenerateRealmling();
+  }
+}
+
+void CreatorModel::GenerateRealmling() {
+  auto position = [](int selected, int count) {
+    return selected >= 0 && selected < count ? selected : 0;
+  };
+  RealmlingRecord record;
+  record.name = name;
+  record.mapId = position(mapSelected, kRegionChoices);
+  record.mapText = std::string(kMapNames[static_cast<std::size_t>(record.mapId)]);
+  record.resources = resources;
+  record.farms = farms;
+  record.hospitals = hospitals;
+  record.stateResidence = position(stateResidenceSelected, 2);
+  record.locationX = locationX;
+  record.locationY = locationY;
+  record.military = static_cast<int>(squads.size());
+  record.politicalSystemId =
+      position(politicalSystemSelected, static_cast<int>(kPoliticalSystemNames.size()));
+  record.religionId = position(religionSelected, static_cast<int>(kReligionNames.size()));
+  record.economicBlockId = position(tradeBlocSelected, static_cast<int>(kTradeBlocNames.size()));
+  record.facebookPage = facebookLink;
+  record.transparentFile = transparentFile;
+  record.whiteFile = whiteFile;
+
+  RealmlingWriteResult result = WriteRealmling(record, folder_, platform_);
+  if (!result.written) {
+    ShowFailure(result.failure);
+    return;
+  }
+  platform_.ShowMessage(name + " was succesfully generated in the Realmlings folder.",
+                        kDefaultTitle, MessageIcon::Information, MessageButtons::Ok);
+}
+
+void CreatorModel::GenerateLanguage() {
+  if (!WriteLanguageFile(languageRows, languageName, author, folder_)) {
+    ShowFailure("The language was not generated: \"" + languageName +
+                "\" cannot be used to name its file.");
+    return;
+  }
+  platform_.ShowMessage(languageName + " was succesfully generated in the Languages folder.",
+                        kDefaultTitle, MessageIcon::Information, MessageButtons::Ok);
+}
+
+void CreatorModel::ShowFailure(const std::string& description) {
+  platform_.ShowMessage(description, kDefaultTitle, MessageIcon::Critical, MessageButtons::Ok);
+}
+
+void CreatorModel::ClickQuit() { closed = true; }
+
+void CreatorModel::ClickLanguageRow(int row) {
+  if (row < 0 || row >= static_cast<int>(languageRows.size())) return;
+  languageRowSelected = row;
+  editedRow = row;
+  editorText = languageRows[static_cast<std::size_t>(row)].text;
+}
+
+void CreatorModel::ClickTranslate() {
+  if (editedRow < 0 || editedRow >= static_cast<int>(languageRows.size())) return;
+  languageRows[static_cast<std::size_t>(editedRow)].text = editorText;
+}
+
+std::string CreatorModel::SelectedVariableCaption() const {
+  if (editedRow < 0 || editedRow >= static_cast<int>(languageRows.size())) {
+    return "Selected variable: ";
+  }
+  return "Selected variable: " + languageRows[static_cast<std::size_t>(editedRow)].key;
+}
+
+}  // namespace velmora
