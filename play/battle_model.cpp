@@ -102,14 +102,14 @@ void BattleModel::Load() {
 void BattleModel::PrepareBattle() {
   const IA_Player& invader = Invader();
   // 1. The caption.
-  caption = "Battle with " + invader.RealmlingName + ", taking place in " +
-            invader.InvasionTarget + ", turn " + std::to_string(invader.InvasionTurn);
+  caption = "Battle with " + invader.RealmlingName + ", taking place in " + invader.InvasionTarget +
+            ", turn " + std::to_string(invader.InvasionTurn);
 
   // 2 and 3. The two sides' names and flags. Without a scoreboard the heading keeps its design.
   player = BattleSide{};
   player.RealmlingName = state_.PlayerRealmlingName;
-  player.Heading =
-      state_.Scoreboard.empty() ? std::string(kPlayerHeading) : state_.Scoreboard.front().PlayerName;
+  player.Heading = state_.Scoreboard.empty() ? std::string(kPlayerHeading)
+                                             : state_.Scoreboard.front().PlayerName;
   player.Flag = FlagOf(game_.PlayerInfo.RealmlingID, state_.PlayerRealmlingName);
   enemy = BattleSide{};
   enemy.RealmlingName = invader.RealmlingName;
@@ -158,7 +158,8 @@ void BattleModel::ClickDice() {
   player.AttackTotal = std::to_string(playerRoll);
   enemy.AttackTotal = std::to_string(enemyRoll);
   winner = Winner(playerRoll, player.Defense, enemyRoll, enemy.Defense);
-  victoryText = (winner == BattleWinner::Enemy ? enemy.Heading : player.Heading) + " won the battle.";
+  victoryText =
+      (winner == BattleWinner::Enemy ? enemy.Heading : player.Heading) + " won the battle.";
   diceEnabled = false;
   returnEnabled = true;
   chanceVisible = false;

@@ -45,9 +45,9 @@ inline constexpr int kVictoryTopAfterRoll = 3240;
 
 // One side of the battlefield as the window shows it.
 struct BattleSide {
-  std::string RealmlingName;  // *_Realmling_lbl
-  std::string Heading;        // Label5(0) or Label5(3): the player's name
-  std::string Flag;           // *_Flag_img: a picture reference, empty for none
+  std::string RealmlingName;                      // *_Realmling_lbl
+  std::string Heading;                            // Label5(0) or Label5(3): the player's name
+  std::string Flag;                               // *_Flag_img: a picture reference, empty for none
   std::array<int32_t, kBattleUnitKinds> Count{};  // *_<Kind>_Amount_txt
   int32_t AttackMin = 0;
   int32_t AttackMax = 0;
@@ -61,8 +61,7 @@ enum class BattleWinner { None, Player, Enemy };
 class BattleModel {
  public:
   // `state` is the game window's game, read only; `game.InvadingIA` names the invading slot.
-  BattleModel(GameWide& game, const GameplayState& state, Chance& chance,
-              const DataFolder& folder);
+  BattleModel(GameWide& game, const GameplayState& state, Chance& chance, const DataFolder& folder);
 
   // The window's Load once its system menu is trimmed: PrepareBattle, ShowVictoryChance, then
   // the opponent may announce another invasion later.

@@ -40,8 +40,8 @@ class BattleModelTest : public ::testing::Test {
   void AddUnits(int kind, int count, std::string location = "Valdoria",
                 std::string unitState = "Waiting") {
     for (int i = 0; i < count; ++i) {
-      state.Units.push_back({std::string(kUnitKindNames[static_cast<std::size_t>(kind)]),
-                             unitState, location});
+      state.Units.push_back(
+          {std::string(kUnitKindNames[static_cast<std::size_t>(kind)]), unitState, location});
     }
   }
   // The opponent brings `draws.size()` units, each named by its draw of 1 to 3.
