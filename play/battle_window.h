@@ -19,6 +19,7 @@ class BattleWindow : public QDialog {
  public:
   // Runs the window's Load on `model`: the sides are drawn and the invasion flag is cleared.
   explicit BattleWindow(BattleModel& model, QWidget* parent = nullptr);
+  ~BattleWindow() override { model_.closeWindow = nullptr; }
   BattleModel& Model() { return model_; }
   void Refresh();
 
