@@ -9,6 +9,7 @@
 #include "frontend/menu_model.h"
 #include "frontend/menu_window.h"
 #include "frontend/options_window.h"
+#include "play/battle_window.h"
 #include "play/console_window.h"
 #include "play/game_over_window.h"
 #include "play/gameplay_model.h"
@@ -149,7 +150,15 @@ void Application::StartFromSetup() {
   if (gameWindow_) gameWindow_->ShowStartExtras();
 }
 
-void Application::RunBattle() {}
+// The battle reads the game window's game, the same one the result screen reads; it writes back
+// only the invader's announcement.
+void Application::RunBattle() {
+  if (resultState_ == nullptr) return;
+  BattleModel model(game_, *resultState_, *chance_, folder_);
+  BattleWindow window(model, gameWindow_.get());
+  CentreOnScreen(&window);
+  window.exec();
+}
 
 void Application::SetGameResultSource(const GameplayState* state, std::function<void()> leaveGame) {
   resultState_ = state;
