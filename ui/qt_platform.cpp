@@ -32,7 +32,8 @@ struct QtPlatform::Player {
 QtPlatform::QtPlatform(QString lockFile)
     : lockPath_(std::move(lockFile)),
       menuMusic_(std::make_unique<Player>()),
-      endSong_(std::make_unique<Player>()) {}
+      endSong_(std::make_unique<Player>()),
+      timerContext_(std::make_unique<QObject>()) {}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -152,10 +153,10 @@ void QtPlatform::StartWhenAWindowIsUp(MediaChannel channel, int waitedMs) {
   }
   if (windowUp || waitedMs >= kMostMs) {
     // One more turn of the event loop lets the window paint before the backend loads.
-    QTimer::singleShot(kStepMs, qApp, [this, channel] { StartNow(channel); });
+    QTimer::singleShot(kStepMs, timerContext_.get(), [this, channel] { StartNow(channel); });
     return;
   }
-  QTimer::singleShot(kStepMs, qApp,
+  QTimer::singleShot(kStepMs, timerContext_.get(),
                      [this, channel, waitedMs] { StartWhenAWindowIsUp(channel, waitedMs + kStepMs); });
 }
 

@@ -41,6 +41,8 @@ class QtPlatform : public Platform {
   std::unique_ptr<QLockFile> lock_;
   std::unique_ptr<Player> menuMusic_;
   std::unique_ptr<Player> endSong_;
+  // The music's delayed starts die with the platform: a timer never calls a platform that is gone.
+  std::unique_ptr<QObject> timerContext_;
 };
 
 // Converts a filter in the "Name (*.a)|*.a" form to Qt's "Name (*.a)".
