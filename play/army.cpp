@@ -17,4 +17,21 @@ ArmyDisplay ArmyDisplayFor(const GameplayState& state) {
   return display;
 }
 
+RecruitButtons RecruitAvailability(const GameplayState& state) {
+  RecruitButtons buttons{};
+  for (std::size_t k = 0; k < kUnitKinds.size(); ++k) {
+    buttons[k] = state.Resource(kMaterials) >= kUnitKinds[k].Materials &&
+                 state.Resource(kPopulation) >= kUnitKinds[k].Population;
+  }
+  return buttons;
+}
+
+void Recruit(GameplayState& state, int kind) {
+  if (kind < 0 || kind >= kUnitKindCount) return;
+  const UnitKindData& data = kUnitKinds[static_cast<std::size_t>(kind)];
+  state.Resource(kMaterials) -= data.Materials;
+  state.Resource(kPopulation) -= data.Population;
+  state.Units.push_back({std::string(data.Name), "Waiting", state.PlayerRealmlingName});
+}
+
 }  // namespace velmora

@@ -41,4 +41,16 @@ struct ArmyDisplay {
 
 ArmyDisplay ArmyDisplayFor(const GameplayState& state);
 
+// The Enabled state of Recruit_btn(0) ... Recruit_btn(3); enabled, as designed, until the first
+// check.
+using RecruitButtons = std::array<bool, kUnitKindCount>;
+inline constexpr RecruitButtons kRecruitButtonsAtStart = {true, true, true, true};
+
+// The 50 ms check: a kind can be recruited while Materials and Population cover its costs.
+RecruitButtons RecruitAvailability(const GameplayState& state);
+
+// Pays the costs of kind `kind` (0 to 3) and adds one unit waiting at the player's realmling.
+// The Enabled state of the button is the only guard. Any other kind does nothing.
+void Recruit(GameplayState& state, int kind);
+
 }  // namespace velmora

@@ -42,11 +42,10 @@ void GameplayModel::TickTimer1() {
   if (points != points_.Points) points_ = ShowPoints(points);
 }
 
-// The Develop buttons come with the Improvements tab.
-void GameplayModel::TickTimer2() {}
+void GameplayModel::TickTimer2() { developButtons_ = DevelopAvailability(state_); }
 
-// The Recruit buttons and the ceasefire panel come with the army tab.
-void GameplayModel::TickTimer3() {}
+// The count and the ceasefire panel are drawn by the tab from the state itself.
+void GameplayModel::TickTimer3() { recruitButtons_ = RecruitAvailability(state_); }
 
 void GameplayModel::TickTimer4() {
   Timer4(context_.game);
@@ -61,12 +60,17 @@ void GameplayModel::TickTimer5() {
   }
 }
 
-// The political systems' Impose buttons come with their tab.
-void GameplayModel::TickTimer6() {}
+void GameplayModel::TickTimer6() { ImposeAvailability(state_, imposeButtons_); }
 
 void GameplayModel::ClickBuild(int kind) { BuildBuilding(state_, buttons_, kind); }
 
 void GameplayModel::ClickSell(int kind) { SellBuilding(state_, buttons_, kind, context_.platform); }
+
+void GameplayModel::ClickDevelop(int number) { DevelopImprovement(state_, number); }
+
+void GameplayModel::ClickImpose(int system) { ImposeSystem(state_, imposeButtons_, system); }
+
+void GameplayModel::ClickRecruit(int kind) { Recruit(state_, kind); }
 
 void GameplayModel::ClickEndTurn() {
   // The turn applies the sheet as the 50 ms timer last left it.

@@ -6,13 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "play/army.h"
 #include "play/balance_sheet.h"
 #include "play/construction.h"
 #include "play/events.h"
 #include "play/game_context.h"
 #include "play/gameplay_state.h"
+#include "play/improvements.h"
 #include "play/map_panel.h"
 #include "play/points.h"
+#include "play/political_systems.h"
 #include "play/production.h"
 #include "play/turn.h"
 
@@ -81,6 +84,9 @@ class GameplayModel {
   void ClickForumSupport();
   void ClickCreditsAndHelp();
   void ClickPlayerRealmlingName();  // Realmling_name in the resource panel
+  void ClickDevelop(int number);    // Develop1_btn ... Develop9_btn
+  void ClickImpose(int system);     // Impose_btn(0) ... Impose_btn(5)
+  void ClickRecruit(int kind);      // Recruit_btn(0) ... Recruit_btn(3)
 
   // Ends the game and goes back to the main menu.
   void LeaveGame();
@@ -95,6 +101,9 @@ class GameplayModel {
   const PointsDisplay& Points() const { return points_; }
   const AttributeMarks& Marks() const { return marks_; }
   const std::string& EndTurnCaption() const { return endTurnCaption_; }
+  const DevelopButtons& Develop() const { return developButtons_; }
+  const ImposeButtons& Impose() const { return imposeButtons_; }
+  const RecruitButtons& RecruitEnabled() const { return recruitButtons_; }
   EventsPanel& Events() { return eventsPanel_; }
   // What the game start leaves for the tabs: the opponents' names and improvement pictures.
   StartExtras& Extras() { return extras_; }
@@ -113,6 +122,9 @@ class GameplayModel {
   AttributeMarks marks_{};
   std::string endTurnCaption_;
   int32_t turnShown_ = 1;
+  DevelopButtons developButtons_ = kDevelopButtonsAtStart;
+  ImposeButtons imposeButtons_ = kImposeButtonsAtStart;
+  RecruitButtons recruitButtons_ = kRecruitButtonsAtStart;
   EventsPanel eventsPanel_;
   StartExtras extras_;
   TurnHooks turnHooks_;

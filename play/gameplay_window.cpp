@@ -51,6 +51,25 @@ GameplayWindow::GameplayWindow(GameplayModel& model, QWidget* parent)
     resources_->RefreshResources();
     construction_->RefreshTick();
   });
+  // A trade, a new system or a recruit changes the resources at once; the buttons follow at
+  // their timer's next tick.
+  connect(improvements_, &ImprovementsTab::developClicked, this, [this](int number) {
+    model_.ClickDevelop(number);
+    resources_->RefreshResources();
+  });
+  connect(political_, &PoliticalTab::imposeClicked, this, [this](int system) {
+    model_.ClickImpose(system);
+    political_->Refresh();
+    political_->ShowImposeButtons(model_.Impose());
+    resources_->RefreshResources();
+    production_->RefreshTick();  // the Happiness status reads "Revolted"
+    events_->Refresh();          // the counselor's new message
+  });
+  connect(units_, &UnitsTab::recruitClicked, this, [this](int kind) {
+    model_.ClickRecruit(kind);
+    resources_->RefreshResources();
+    units_->Refresh();
+  });
 
   for (int i = 0; i < kGameTimerCount; ++i) {
     const GameTimerInfo& info = kGameTimers[static_cast<std::size_t>(i)];
@@ -251,10 +270,12 @@ void GameplayWindow::RunTimer(GameTimer timer) {
     case GameTimer::Timer2:
       model_.TickTimer2();
       improvements_->Refresh();
+      improvements_->ShowDevelopButtons(model_.Develop());
       break;
     case GameTimer::Timer3:
       model_.TickTimer3();
       units_->Refresh();
+      units_->ShowRecruitButtons(model_.RecruitEnabled());
       break;
     case GameTimer::Timer4:
       model_.TickTimer4();
@@ -269,6 +290,7 @@ void GameplayWindow::RunTimer(GameTimer timer) {
     case GameTimer::Timer6:
       model_.TickTimer6();
       political_->Refresh();
+      political_->ShowImposeButtons(model_.Impose());
       break;
   }
 }

@@ -113,6 +113,8 @@ void ImprovementsTab::BuildCard(int number, QRect place) {
   card.develop = new QPushButton("Develop", frame);
   card.develop->setObjectName("Develop" + k + "_btn");
   card.develop->setGeometry(kCardWidth - 62, 3, 58, 24);
+  connect(card.develop, &QPushButton::clicked, this,
+          [this, number] { emit developClicked(number); });
 
   card.picture = new QLabel(frame);
   card.picture->setObjectName(
@@ -192,6 +194,14 @@ void ImprovementsTab::DrawCard(int number) {
     card.second.box->clear();
   }
   DrawAmount(card.benefit.icon, card.benefit.box, shown.Benefit.Amount, shown.Benefit.Resource);
+}
+
+void ImprovementsTab::ShowDevelopButtons(const DevelopButtons& enabled) {
+  if (enabled == shownDevelop_) return;
+  for (std::size_t k = 0; k < enabled.size(); ++k) {
+    if (enabled[k] != shownDevelop_[k]) cards_[k].develop->setEnabled(enabled[k]);
+  }
+  shownDevelop_ = enabled;
 }
 
 }  // namespace velmora

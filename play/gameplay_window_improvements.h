@@ -5,6 +5,7 @@
 #include <array>
 
 #include "play/gameplay_state.h"
+#include "play/improvements.h"
 #include "setup/game_start.h"
 
 class QLabel;
@@ -22,7 +23,14 @@ class ImprovementsTab : public QWidget {
   void SetImprovementPictures(const RegionalImprovementPictures& pictures);
   // Redraws the cards whose improvement changed since the last call.
   void Refresh();
+  // Enables or disables the Develop buttons whose state differs from what is shown.
+  void ShowDevelopButtons(const DevelopButtons& enabled);
 
+ signals:
+  // Develop<number>_btn was clicked.
+  void developClicked(int number);
+
+ public:
   QPushButton* DevelopButton(int number) const {
     return cards_[static_cast<std::size_t>(number - 1)].develop;
   }
@@ -51,6 +59,7 @@ class ImprovementsTab : public QWidget {
   GameplayState& state_;
   std::array<Card, kImprovementCount> cards_{};
   RegionalImprovementPictures pictures_;
+  DevelopButtons shownDevelop_ = kDevelopButtonsAtStart;
 };
 
 }  // namespace velmora

@@ -92,6 +92,7 @@ void PoliticalTab::BuildCard(int i, QRect place) {
   impose->setProperty("Tag", QStringLiteral("0"));
   impose->setGeometry((kCardWidth - 96) / 2, 170, 96, 27);
   impose_[at] = impose;
+  connect(impose, &QPushButton::clicked, this, [this, i] { emit imposeClicked(i); });
 
   // Drawn last so that the border stands over the card's contents.
   frames_[at] =
@@ -111,6 +112,14 @@ void PoliticalTab::Refresh() {
   }
   drawn_ = true;
   drawnSystem_ = state_.PoliticalSystem;
+}
+
+void PoliticalTab::ShowImposeButtons(const ImposeButtons& enabled) {
+  // Compared with the buttons themselves: the marks above also set them when the system
+  // changes. Asking a button is cheap; only a change repaints it.
+  for (std::size_t i = 0; i < enabled.size(); ++i) {
+    if (impose_[i]->isEnabled() != enabled[i]) impose_[i]->setEnabled(enabled[i]);
+  }
 }
 
 }  // namespace velmora

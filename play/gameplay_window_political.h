@@ -22,7 +22,14 @@ class PoliticalTab : public QWidget {
   // Redraws the marks when the current system changed since the last call; the Impose buttons'
   // availability belongs to the political rules and is left as they set it.
   void Refresh();
+  // Enables or disables the Impose buttons whose state differs from what is shown.
+  void ShowImposeButtons(const ImposeButtons& enabled);
 
+ signals:
+  // Impose_btn(system) was clicked.
+  void imposeClicked(int system);
+
+ public:
   QPushButton* ImposeButton(int system) const { return impose_[static_cast<std::size_t>(system)]; }
 
  private:

@@ -135,6 +135,7 @@ void UnitsTab::BuildCard(int kind, QRect place) {
   recruit->setProperty("Tag", velmora::Text(data.Name));
   recruit->setGeometry(kCardWidth - 86, kCardHeight - 30, 78, 25);
   recruit_[static_cast<std::size_t>(kind)] = recruit;
+  connect(recruit, &QPushButton::clicked, this, [this, kind] { emit recruitClicked(kind); });
 }
 
 void UnitsTab::SetOpponentRealmlings(const std::vector<std::string>& names) {
@@ -182,6 +183,14 @@ void UnitsTab::RefreshDisplay() {
   displayDrawn_ = true;
   drawnCount_ = state_.Units.size();
   drawnCeasefire_ = state_.CeasefireTurns;
+}
+
+void UnitsTab::ShowRecruitButtons(const RecruitButtons& enabled) {
+  if (enabled == shownRecruit_) return;
+  for (std::size_t k = 0; k < enabled.size(); ++k) {
+    if (enabled[k] != shownRecruit_[k]) recruit_[k]->setEnabled(enabled[k]);
+  }
+  shownRecruit_ = enabled;
 }
 
 }  // namespace velmora

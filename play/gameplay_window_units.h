@@ -27,7 +27,14 @@ class UnitsTab : public QWidget {
   void SetOpponentRealmlings(const std::vector<std::string>& names);
   // Redraws the new unit rows, the count and the ceasefire panel when they changed.
   void Refresh();
+  // Enables or disables the Recruit buttons whose state differs from what is shown.
+  void ShowRecruitButtons(const RecruitButtons& enabled);
 
+ signals:
+  // Recruit_btn(kind) was clicked.
+  void recruitClicked(int kind);
+
+ public:
   QPushButton* RecruitButton(int kind) const { return recruit_[static_cast<std::size_t>(kind)]; }
 
  private:
@@ -49,6 +56,7 @@ class UnitsTab : public QWidget {
   std::size_t drawnCount_ = static_cast<std::size_t>(-1);
   int32_t drawnCeasefire_ = 0;
   bool displayDrawn_ = false;
+  RecruitButtons shownRecruit_ = kRecruitButtonsAtStart;
 };
 
 }  // namespace velmora

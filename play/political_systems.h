@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/codes.h"
+#include "play/events.h"
 #include "play/gameplay_state.h"
 
 namespace velmora {
@@ -53,5 +54,24 @@ struct PoliticalMark {
 // The marks of the six cards for the state's current system; none is marked before a game
 // starts or when the system is outside the six.
 std::array<PoliticalMark, kPoliticalSystemCount> PoliticalMarks(const GameplayState& state);
+
+// The Enabled state of Impose_btn(0) ... Impose_btn(5). They start enabled, as designed; the
+// game start's marking disables the current one.
+using ImposeButtons = std::array<bool, kPoliticalSystemCount>;
+inline constexpr ImposeButtons kImposeButtonsAtStart = {true, true, true, true, true, true};
+
+// The 60 ms check: each other system's button is enabled when Money and Technology, read as
+// whole numbers, reach its cost and its threshold. The current system's button stays disabled.
+void ImposeAvailability(const GameplayState& state, ImposeButtons& buttons);
+
+inline constexpr int16_t kPoliticalRevoltMessage = 4;
+// "The country is now under the Monarchy order."
+std::string ImposedOrderTitle(int system);
+
+// Imposes system `system` (0 to 5): marks it current, pays its Money cost, starts a revolt
+// that ends at the End Turn of the next turn and tells the counselor's event. The Enabled
+// state of the button is the only guard: Money and Technology are not tested again. Any other
+// number does nothing.
+void ImposeSystem(GameplayState& state, ImposeButtons& buttons, int system);
 
 }  // namespace velmora

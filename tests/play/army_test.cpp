@@ -46,5 +46,52 @@ TEST(ArmyDisplay, UnitTableMatchesTheCards) {
   }
 }
 
+TEST(RecruitAvailability, MaterialsAndPopulationCoverTheCosts) {
+  struct Case {
+    double materials, population;
+    RecruitButtons enabled;
+  };
+  const Case cases[] = {
+      {40, 20, {true, false, false, false}},
+      {100, 30, {true, true, false, false}},
+      {110, 35, {true, true, true, true}},
+      {109.5, 35, {true, true, true, false}},  // not rounded: 109.5 is short of 110
+      {39, 100, {false, false, false, false}},
+      {500, 19, {false, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    GameplayState state;
+    state.Resource(kMaterials) = c.materials;
+    state.Resource(kPopulation) = c.population;
+    EXPECT_EQ(RecruitAvailability(state), c.enabled) << c.materials << " " << c.population;
+  }
+}
+
+TEST(Recruit, PaysAndAddsAWaitingUnitAtHome) {
+  GameplayState state;
+  state.PlayerRealmlingName = "Valdoria";
+  state.Units.push_back({"Military Squad", "Waiting", "Valdoria"});
+  state.Resource(kMaterials) = 40;
+  state.Resource(kPopulation) = 20;
+  Recruit(state, 0);
+  EXPECT_EQ(state.Resource(kMaterials), 0);
+  EXPECT_EQ(state.Resource(kPopulation), 0);
+  ASSERT_EQ(state.Units.size(), 2u);
+  EXPECT_EQ(state.Units[1].Kind, "Military Squad");
+  EXPECT_EQ(state.Units[1].State, "Waiting");
+  EXPECT_EQ(state.Units[1].Location, "Valdoria");
+  EXPECT_EQ(ArmyDisplayFor(state).UnitsCount, "You have 2 units and/or squads");
+
+  // No test again: the costs are paid below zero, for the construction tick to mend.
+  Recruit(state, 3);
+  EXPECT_EQ(state.Resource(kMaterials), -110);
+  EXPECT_EQ(state.Resource(kPopulation), -30);
+  EXPECT_EQ(state.Units.back().Kind, "War Aircraft");
+
+  for (int kind : {-1, 4}) Recruit(state, kind);
+  EXPECT_EQ(state.Units.size(), 3u);
+  EXPECT_EQ(state.Resource(kMaterials), -110);
+}
+
 }  // namespace
 }  // namespace velmora
