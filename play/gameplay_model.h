@@ -49,6 +49,9 @@ inline constexpr std::string_view kSocialPageTooltip = "Click to open realmling'
 class GameplayModel {
  public:
   explicit GameplayModel(GameContext context);
+  // The opponents' turn is bound to this model's own state.
+  GameplayModel(const GameplayModel&) = delete;
+  GameplayModel& operator=(const GameplayModel&) = delete;
 
   GameplayState& State() { return state_; }
   const GameplayState& State() const { return state_; }
