@@ -93,8 +93,7 @@ void ShowPicture(ClickableLabel* image, QString& shown, const std::string& file,
 }  // namespace
 
 CreatorWindow::CreatorWindow(const DataFolder& folder, Platform& platform, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QDialog(parent, kFixedDialogFlags),
       model_(folder, platform) {
   setObjectName("Velm_Creator");
   setWindowTitle(Text(kCreatorCaption));

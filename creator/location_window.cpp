@@ -56,8 +56,7 @@ int PixelsOf(float twips) { return static_cast<int>(std::lround(twips / kTwipsPe
 }  // namespace
 
 LocationWindow::LocationWindow(LocationModel& model, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QDialog(parent, kFixedDialogFlags),
       model_(model) {
   setObjectName("Set_Location");
   setWindowTitle(Text(kLocationCaption));

@@ -27,8 +27,7 @@ void SetPicture(QLabel* label, const QString& path, const QString& fallback, con
 }  // namespace
 
 CreditsWindow::CreditsWindow(Platform& platform, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QDialog(parent, kFixedDialogFlags),
       platform_(platform) {
   setObjectName("Credits");
   setWindowTitle("Credits and Help");

@@ -23,8 +23,7 @@ QFrame* Line(QWidget* parent, int y) {
 }  // namespace
 
 OptionsWindow::OptionsWindow(const DataFolder& folder, Platform& platform, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QDialog(parent, kFixedDialogFlags),
       model_(folder, platform) {
   setObjectName("Options");
   setWindowTitle("Options");

@@ -7,12 +7,12 @@
 #include <QScrollBar>
 
 #include "ui/twips.h"
+#include "ui/widgets.h"
 
 namespace velmora {
 
 ConsoleWindow::ConsoleWindow(ConsoleModel& model, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QDialog(parent, kFixedDialogFlags),
       model_(model) {
   setObjectName("Command_Console");
   setWindowTitle("Console");

@@ -29,6 +29,11 @@ inline QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A dialog with a fixed single border and a close box, but no minimise or maximise box.
+inline constexpr Qt::WindowFlags kFixedDialogFlags =
+    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+
 // Centres a top-level window on the screen it is on.
 void CentreOnScreen(QWidget* window);
 
