@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "play/map_positions.h"
+
 namespace velmora {
 
 class CreatorModel;
@@ -11,7 +13,6 @@ class CreatorModel;
 inline constexpr std::string_view kLocationCaption = "Set custom realmling location";
 inline constexpr int kRegionMapWidthTwips = 9000;
 inline constexpr int kRegionMapHeightTwips = 6600;
-inline constexpr int kPickerMarkerTwips = 495;
 
 class LocationModel {
  public:

@@ -78,7 +78,7 @@ LocationWindow::LocationWindow(LocationModel& model, QWidget* parent)
   marker_ = new ClickableLabel(this);
   marker_->setObjectName("Realmling_img");
   marker_->setScaledContents(true);
-  marker_->resize(TwipSize(kPickerMarkerTwips, kPickerMarkerTwips));
+  marker_->resize(TwipSize(kMarkerTwips, kMarkerTwips));
   QPixmap picture;
   if (!model_.markerFile.empty())
     picture = pictures::Load(QString::fromStdString(model_.markerFile));

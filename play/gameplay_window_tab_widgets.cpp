@@ -7,18 +7,16 @@
 #include <QPainter>
 
 #include "common/codes.h"
+#include "play/display.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
 namespace velmora::tabs {
 
 QColor ResourceBoxColour(int resource) {
-  if (resource < 0 || resource >= static_cast<int>(kResourceBoxBgr.size())) {
-    return QColor(255, 255, 255);
-  }
-  const unsigned bgr = kResourceBoxBgr[static_cast<std::size_t>(resource)];
-  return QColor(static_cast<int>(BgrRed(bgr)), static_cast<int>(BgrGreen(bgr)),
-                static_cast<int>(BgrBlue(bgr)));
+  if (resource < 0 || resource >= kResourceCount) return QColor(255, 255, 255);
+  const DisplayColour& colour = kResourceBackColours[static_cast<std::size_t>(resource)];
+  return QColor(colour.Red, colour.Green, colour.Blue);
 }
 
 QColor RgbColour(unsigned rgb) {

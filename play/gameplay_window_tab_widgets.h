@@ -15,11 +15,7 @@ class QWidget;
 
 namespace velmora::tabs {
 
-// Back colours of the resource boxes, &H00BBGGRR& by ResourceIndex.
-inline constexpr std::array<unsigned, 10> kResourceBoxBgr = {
-    0x00E0E0E0, 0x00E0E0E0, 0x00E0E0E0, 0x00E0E0E0, 0x000080FF,
-    0x00C0E0FF, 0x00FFFFC0, 0x00C0C0FF, 0x00FFC0FF, 0x00C0FFFF};
-
+// The back colour of a resource's box in the resource panel.
 QColor ResourceBoxColour(int resource);
 QColor RgbColour(unsigned rgb);  // 0xRRGGBB
 
