@@ -14,7 +14,7 @@
 #include "support/fake_platform.h"
 #include "support/realmling_files.h"
 #include "support/temp_folder.h"
-#include "ui/application.h"
+#include "app/application.h"
 
 namespace velmora {
 namespace {

@@ -14,7 +14,7 @@
 #include "play/turn.h"
 #include "support/scripted_chance.h"
 #include "support/temp_folder.h"
-#include "ui/application.h"
+#include "app/application.h"
 #include "ui/twips.h"
 #include "ui/window_guard.h"
 

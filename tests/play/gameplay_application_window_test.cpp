@@ -9,7 +9,7 @@
 #include "play/gameplay_model.h"
 #include "play/gameplay_window.h"
 #include "support/temp_folder.h"
-#include "ui/application.h"
+#include "app/application.h"
 
 namespace velmora {
 namespace {

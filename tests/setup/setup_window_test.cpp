@@ -17,7 +17,7 @@
 #include "support/realmling_files.h"
 #include "support/recording_navigator.h"
 #include "support/temp_folder.h"
-#include "ui/application.h"
+#include "app/application.h"
 #include "ui/twips.h"
 #include "ui/window_guard.h"
 

@@ -14,7 +14,7 @@
 #include "support/fake_platform.h"
 #include "support/scripted_chance.h"
 #include "support/temp_folder.h"
-#include "ui/application.h"
+#include "app/application.h"
 #include "ui/twips.h"
 
 namespace velmora {

@@ -15,7 +15,7 @@
 #include "setup/setup_window.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
-#include "ui/application.h"
+#include "app/application.h"
 
 namespace velmora {
 namespace {

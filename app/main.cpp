@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "ui/application.h"
+#include "app/application.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
