@@ -6,7 +6,7 @@
 
 #include "play/gameplay_state.h"
 #include "play/improvements.h"
-#include "setup/game_start.h"
+#include "play/improvement_tables.h"
 
 class QLabel;
 class QLineEdit;

@@ -77,9 +77,4 @@ void SetIATradeOffer(int slot, const StartSource& source, GameWide& game, Chance
 void StartGame(const StartSource& source, GameWide& game, Chance& chance, const DataFolder& folder,
                Navigator& navigator, const std::function<StartTarget()>& createGame);
 
-// Names and costs of improvements 7 to 9 by region and religion index.
-Improvement RegionImprovement1(int regionIndex);
-Improvement RegionImprovement2(int regionIndex);
-Improvement ReligionImprovement(int religionIndex);
-
 }  // namespace velmora

@@ -15,7 +15,7 @@
 #include "play/gameplay_window_map.h"
 #include "play/gameplay_window_political.h"
 #include "play/gameplay_window_units.h"
-#include "setup/game_start.h"
+#include "play/improvement_tables.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
 #include "ui/twips.h"

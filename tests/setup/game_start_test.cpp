@@ -7,6 +7,7 @@
 
 #include "common/numbers.h"
 #include "play/construction.h"
+#include "play/improvement_tables.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_chance.h"
 #include "support/temp_folder.h"
