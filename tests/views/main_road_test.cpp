@@ -73,16 +73,16 @@ TEST(MainRoad, FromTheMenuToAWonGameAndBack) {
   EXPECT_EQ(app.Game().IA[1].Region, "Oceania");
 
   // Build a farm once the construction timer has enabled it, then end a few turns.
-  QTest::qWait(80);
   auto* build = Find<QPushButton>(game, "Build_btn(0)");
+  (void)QTest::qWaitFor([&] { return build->isEnabled(); }, 5000);
   ASSERT_TRUE(build->isEnabled());
   QTest::mouseClick(build, Qt::LeftButton);
   auto* endTurn = Find<QPushButton>(game, "Endturn_btn");
   for (int i = 0; i < 3; ++i) {
-    QTest::qWait(60);
+    (void)QTest::qWaitFor([&] { return endTurn->isEnabled(); }, 5000);
     QTest::mouseClick(endTurn, Qt::LeftButton);
   }
-  QTest::qWait(150);
+  (void)QTest::qWaitFor([&] { return endTurn->text() == "End Turn (4) "; }, 5000);
   EXPECT_EQ(endTurn->text(), "End Turn (4) ");
 
   // Go to Menu, answered Yes.
@@ -103,14 +103,20 @@ TEST(MainRoad, FromTheMenuToAWonGameAndBack) {
   ASSERT_NE(app.GameWindow(), nullptr);
   EXPECT_EQ(app.Game().IA[1].Playing, 0);  // the earlier game's opponents are gone
   int resultScreens = 0;
-  QTimer::singleShot(200, [&] {
+  // The result screen runs modally inside End Turn's click: answer it once it is up.
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget* result = TopLevel("Game_Over");
-    ASSERT_NE(result, nullptr);
+    if (result == nullptr || !result->isVisible()) return;
+    poll.stop();
     ++resultScreens;
     QTest::mouseClick(Find<QPushButton>(result, "Menu_btn"), Qt::LeftButton);
   });
-  QTest::qWait(60);
-  QTest::mouseClick(Find<QPushButton>(app.GameWindow(), "Endturn_btn"), Qt::LeftButton);
+  poll.start(50);
+  auto* firstEndTurn = Find<QPushButton>(app.GameWindow(), "Endturn_btn");
+  (void)QTest::qWaitFor([&] { return firstEndTurn->isEnabled(); }, 5000);
+  QTest::mouseClick(firstEndTurn, Qt::LeftButton);
+  poll.stop();
   Settle();
   EXPECT_EQ(resultScreens, 1);
   EXPECT_EQ(app.GameWindow(), nullptr);
