@@ -12,7 +12,7 @@ shim="$3"
 dir=$(mktemp -d)
 pids=()
 cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
   chmod -R u+w "$dir" 2>/dev/null
   rm -rf "$dir"
 }
@@ -47,7 +47,7 @@ kill -9 "$holder"; wait "$holder" 2>/dev/null
 kills=0
 for round in $(seq 1 20); do
   for when in before after; do
-    VELMORA_TEST_KILL_AT=$when LD_PRELOAD="$shim" "$probe" "$game" >/dev/null 2>&1
+    (VELMORA_TEST_KILL_AT=$when LD_PRELOAD="$shim" "$probe" "$game" >/dev/null 2>&1) 2>/dev/null
     status=$?
     [ $status -eq 137 ] || fail "the shim did not kill the copy ($when, status $status)"
     kills=$((kills + 1))
@@ -98,7 +98,7 @@ export QT_QPA_PLATFORM=xcb
 window_of() {
   local pid="$1" title="$2" until=$((SECONDS + $3)) w
   while [ $SECONDS -lt "$until" ]; do
-    w=$(xdotool search --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n 1)
+    w=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n 1)
     [ -n "$w" ] && { echo "$w"; return 0; }
     kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.2
@@ -129,7 +129,7 @@ window_of $third "Velm Ostrel" 30 >/dev/null || fail "a copy after a killed one 
 kill -9 $third; wait $third 2>/dev/null
 
 # Killed while it takes its lock: the next start is not refused.
-VELMORA_TEST_KILL_AT=after LD_PRELOAD="$shim" "$game/velmora" >/dev/null 2>&1
+(VELMORA_TEST_KILL_AT=after LD_PRELOAD="$shim" "$game/velmora" >/dev/null 2>&1) 2>/dev/null
 [ $? -eq 137 ] || fail "the shim did not kill the program"
 "$game/velmora" >/dev/null 2>&1 & fourth=$!
 pids+=("$fourth")
