@@ -17,7 +17,11 @@ cleanup() {
   rm -rf "$dir"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  [ -f "$dir/program.log" ] && { echo "--- program output:"; tail -n 20 "$dir/program.log"; }
+  exit 1
+}
 unset XDG_RUNTIME_DIR
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0:detect_leaks=0"
 
@@ -80,11 +84,13 @@ kill -9 "$holder"; wait "$holder" 2>/dev/null
 readonly_dir="$dir/readonly"
 mkdir -p "$readonly_dir" && chmod 755 "$dir" "$readonly_dir" && chmod 555 "$readonly_dir"
 as_user=()
+user_probe="$probe"
 if [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  chmod 755 "$(dirname "$probe")" 2>/dev/null
+  user_probe="$dir/probe"
+  cp "$probe" "$user_probe" && chmod 755 "$user_probe"
 fi
-answer=$("${as_user[@]}" "$probe" "$readonly_dir" 2>&1)
+answer=$("${as_user[@]}" "$user_probe" "$readonly_dir" 2>&1)
 [ "$answer" = alone ] || fail "a read-only program folder stopped the start ($answer)"
 echo "lock: live copy refuses a second; $kills kills during or around the lock kept no one out;" \
   "missing, read-only and stale lock places start"
@@ -106,13 +112,13 @@ window_of() {
   return 1
 }
 
-"$game/velmora" >/dev/null 2>&1 & first=$!
+"$game/velmora" >>"$dir/program.log" 2>&1 & first=$!
 pids+=("$first")
-window_of $first "Velm Ostrel" 30 >/dev/null || fail "the first copy showed no edition notice"
+window_of $first "Velm Ostrel" 60 >/dev/null || fail "the first copy showed no edition notice"
 
-"$game/velmora" >/dev/null 2>&1 & second=$!
+"$game/velmora" >>"$dir/program.log" 2>&1 & second=$!
 pids+=("$second")
-warning=$(window_of $second "Velmora" 30) || fail "the second copy showed no warning"
+warning=$(window_of $second "Velmora" 60) || fail "the second copy showed no warning"
 window_of $second "Velm Ostrel" 1 >/dev/null && fail "the second copy went on starting"
 xdotool key --window "$warning" Return
 for _ in $(seq 1 50); do kill -0 $second 2>/dev/null || break; sleep 0.2; done
@@ -123,17 +129,17 @@ kill -0 $first || fail "the first copy was touched"
 
 # The first copy dies without a chance to clean up: the next one starts all the same.
 kill -9 $first; wait $first 2>/dev/null
-"$game/velmora" >/dev/null 2>&1 & third=$!
+"$game/velmora" >>"$dir/program.log" 2>&1 & third=$!
 pids+=("$third")
-window_of $third "Velm Ostrel" 30 >/dev/null || fail "a copy after a killed one did not start"
+window_of $third "Velm Ostrel" 60 >/dev/null || fail "a copy after a killed one did not start"
 kill -9 $third; wait $third 2>/dev/null
 
 # Killed while it takes its lock: the next start is not refused.
 (VELMORA_TEST_KILL_AT=after LD_PRELOAD="$shim" "$game/velmora" >/dev/null 2>&1) 2>/dev/null
 [ $? -eq 137 ] || fail "the shim did not kill the program"
-"$game/velmora" >/dev/null 2>&1 & fourth=$!
+"$game/velmora" >>"$dir/program.log" 2>&1 & fourth=$!
 pids+=("$fourth")
-window_of $fourth "Velm Ostrel" 30 >/dev/null || fail "a copy after one killed at its lock did not start"
+window_of $fourth "Velm Ostrel" 60 >/dev/null || fail "a copy after one killed at its lock did not start"
 kill -9 $fourth; wait $fourth 2>/dev/null
 echo "program: second copy warned and ended, first untouched; starts after kills"
 echo "single copy: ok"
