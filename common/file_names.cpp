@@ -117,4 +117,12 @@ std::string RegularFileInFolder(const std::string& folder, std::string_view name
   return path;
 }
 
+std::string PictureFileInFolder(const std::string& folder, std::string_view name) {
+  if (!IsPlainFileName(name)) return {};
+  std::string path = folder + "/" + std::string(name);
+  struct stat direct {};
+  if (lstat(path.c_str(), &direct) != 0) return path;  // missing: the stand-in is drawn
+  return RegularFileInFolder(folder, name);
+}
+
 }  // namespace velmora

@@ -26,4 +26,9 @@ bool NameOrderLess(std::string_view a, std::string_view b);
 // symbolic link to a place outside `folder`.
 std::string RegularFileInFolder(const std::string& folder, std::string_view name);
 
+// The path of `name` in `folder` for a picture that is found by its name and may still be
+// missing (a view then draws a stand-in): empty when the name is not plain, or when something
+// of that name is there that RegularFileInFolder refuses (a pipe, a folder, a link elsewhere).
+std::string PictureFileInFolder(const std::string& folder, std::string_view name);
+
 }  // namespace velmora

@@ -113,6 +113,12 @@ TEST(FileNames, OnlyRegularFilesInTheirOwnFolderCount) {
                               "../outside.gif", ""}) {
     EXPECT_EQ(RegularFileInFolder(realmlings, refused), "") << refused;
   }
+  // A picture found by name may be missing (a stand-in is drawn) but never anything else.
+  EXPECT_EQ(PictureFileInFolder(realmlings, "missing.gif"), realmlings + "/missing.gif");
+  EXPECT_EQ(PictureFileInFolder(realmlings, "real.gif"), realmlings + "/real.gif");
+  for (const char* refused : {"outside_link.gif", "folder.gif", "pipe.gif", "../outside.gif"}) {
+    EXPECT_EQ(PictureFileInFolder(realmlings, refused), "") << refused;
+  }
 }
 
 }  // namespace
