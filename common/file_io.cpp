@@ -74,10 +74,9 @@ bool ReplaceWith(const std::string& target, Fill fill) {
   if (fd < 0) return false;
   bool ok = true;
   if (existed && S_ISREG(old.st_mode)) {
-    // The player's choice of who may read the file outlives the write.
-    if (fchown(fd, old.st_uid, old.st_gid) != 0) {
-      // Only the owner's own files are written here; a foreign group stays as the folder gives.
-    }
+    // The player's choice of who may read the file outlives the write. Handing the file to
+    // its old owner and group may be refused (another user's file); the bits still carry over.
+    if (fchown(fd, old.st_uid, old.st_gid) != 0) ok = true;
     ok = fchmod(fd, old.st_mode & 07777) == 0;
   }
   ok = ok && fill(fd) && fsync(fd) == 0;
