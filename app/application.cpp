@@ -1,7 +1,6 @@
 #include "app/application.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 
 #include "creator/creator_window.h"
@@ -20,19 +19,8 @@
 
 namespace velmora {
 
-namespace {
-// One lock per installation: a second copy started from the same program folder is refused.
-QString LockPath(const QString& programFolder) {
-  QByteArray hash = QCryptographicHash::hash(QDir(programFolder).absolutePath().toUtf8(),
-                                             QCryptographicHash::Sha1)
-                        .toHex()
-                        .left(16);
-  return QDir::tempPath() + "/velmora-" + QString::fromLatin1(hash) + ".lock";
-}
-}  // namespace
-
 Application::Application(const QString& programFolder)
-    : Application(programFolder, std::make_unique<QtPlatform>(LockPath(programFolder))) {}
+    : Application(programFolder, std::make_unique<QtPlatform>(programFolder)) {}
 
 Application::Application(const QString& programFolder, std::unique_ptr<Platform> platform)
     : folder_(QDir(programFolder).absolutePath().toStdString()),

@@ -41,23 +41,11 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view e
                      [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
       return s;
     };
-    if (lower(tail) == lower(wanted)) names.push_back(name);
+    if (lower(tail) == lower(wanted) && IsPlainFileName(name)) names.push_back(name);
   }
-  std::sort(names.begin(), names.end());
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return NameOrderLess(a, b); });
   return names;
-}
-
-bool IsPlainFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  if (name.size() > 240) return false;
-  for (char c : name) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x20 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' ||
-        c == '<' || c == '>' || c == '|') {
-      return false;
-    }
-  }
-  return name.find("..") == std::string_view::npos;
 }
 
 }  // namespace velmora

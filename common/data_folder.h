@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_names.h"
+
 namespace velmora {
 
 class DataFolder {
@@ -30,12 +32,9 @@ class DataFolder {
 inline constexpr std::string_view kDataFolderNames[] = {"languages", "profiles", "realmlings",
                                                         "saves", "Objects"};
 
-// Names of the regular files in `folder` whose name ends with `extension` (".lang"), sorted
-// by name; empty when the folder cannot be read.
+// Names of the regular files in `folder` whose name ends with `extension` (".lang") and that
+// can stand as a plain file name, in the game's name order (NameOrderLess); empty when the folder
+// cannot be read.
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension);
-
-// Whether `name` can stand as a file name inside a data folder: no path separator, not "." or
-// "..", no character that file systems refuse, not empty.
-bool IsPlainFileName(std::string_view name);
 
 }  // namespace velmora

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <vector>
+#include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "common/file_io.h"
 
 namespace velmora {
 
@@ -68,24 +67,20 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// Splits the file into lines without their line ends; tells whether it used CR LF.
-bool ReadLines(const std::string& path, std::vector<std::string>& lines, bool& crlf) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string content = buffer.str();
-  crlf = content.find("\r\n") != std::string::npos;
+// Walks the lines of `content` in one pass, each without its line end, as views into the
+// content: no line is copied. `visit(line, start, end)` gets the line and the offsets of its
+// first byte and of its line end; it returns false to stop.
+template <typename Visit>
+void ForEachLine(std::string_view content, Visit visit) {
   std::size_t start = 0;
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);
-    if (end == std::string::npos) end = content.size();
-    std::string line = content.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
+    if (end == std::string_view::npos) end = content.size();
+    std::size_t stop = end;
+    if (stop > start && content[stop - 1] == '\r') --stop;
+    if (!visit(content.substr(start, stop - start), start, stop)) return;
     start = end + 1;
   }
-  return true;
 }
 
 // The section name when the line is a section header.
@@ -193,24 +188,23 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string Leer_Ini(const std::string& path, std::string_view key, std::string_view fallback) {
-  std::vector<std::string> lines;
-  bool crlf = false;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error) || !ReadLines(path, lines, crlf)) {
-    return std::string(fallback);
-  }
-  std::string wanted = Utf8ToCp1252(key);
+  std::string content;
+  if (!ReadRegularFile(path, content)) return std::string(fallback);
+  const std::string wanted = Utf8ToCp1252(key);
   bool inSection = false;
-  for (const std::string& line : lines) {
+  std::optional<std::string> found;
+  ForEachLine(content, [&](std::string_view line, std::size_t, std::size_t) {
     std::string_view name;
     std::string_view value;
     if (SectionHeader(line, name)) {
       inSection = EqualNoCase(name, kSection);
     } else if (inSection && KeyLine(line, name, value) && EqualNoCase(name, wanted)) {
-      return Cp1252ToUtf8(CleanValue(value));
+      found = Cp1252ToUtf8(CleanValue(value));
+      return false;
     }
-  }
-  return std::string(fallback);
+    return true;
+  });
+  return found ? *found : std::string(fallback);
 }
 
 std::string Leer_Ini(const std::string& path, std::string_view key, int fallback) {
@@ -224,76 +218,85 @@ std::string Leer_Ini(const std::string& path, std::string_view key, const char* 
 }
 
 void Grabar_Ini(const std::string& path, std::string_view key, std::string_view value) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  fs::path file(path);
-  fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  if (!fs::is_directory(folder, error)) return;
-  if (fs::exists(file, error) && !fs::is_regular_file(file, error)) return;
+  // A key file that is a symbolic link is written through: the link stays as the player made it.
+  const std::string target = WriteTarget(path);
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+  struct stat folderInfo {};
+  if (stat(folder.c_str(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode)) return;
 
-  std::vector<std::string> lines;
-  bool crlf = false;
-  bool existed = fs::exists(file, error);
-  if (existed && !ReadLines(path, lines, crlf)) return;
-  // A file that exists but may not be written keeps its content.
-  if (existed && access(path.c_str(), W_OK) != 0) return;
+  std::string content;
+  struct stat info {};
+  bool existed = lstat(target.c_str(), &info) == 0;
+  if (existed) {
+    if (!S_ISREG(info.st_mode) || !ReadRegularFile(target, content)) return;
+    // A file that exists but may not be written keeps its content.
+    if (access(target.c_str(), W_OK) != 0) return;
+  }
 
-  std::string diskKey = Utf8ToCp1252(key);
-  std::string newLine = diskKey + "=" + Utf8ToCp1252(OneLine(value));
+  const std::string diskKey = Utf8ToCp1252(key);
+  const std::string newLine = diskKey + "=" + Utf8ToCp1252(OneLine(value));
+  const std::string_view end = content.find("\r\n") != std::string::npos ? "\r\n" : "\n";
 
+  // One pass finds the key's line, or where a new line goes: after the last non-blank line of
+  // the section. Everything else of the file is kept byte for byte.
   bool inSection = false;
   bool sectionFound = false;
-  std::size_t lastInSection = 0;  // index after the last non-blank line of the section
   bool replaced = false;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  std::size_t replaceFrom = 0;
+  std::size_t replaceTo = 0;
+  std::size_t insertAt = 0;  // the end of the last non-blank line of the section
+  ForEachLine(content, [&](std::string_view line, std::size_t start, std::size_t stop) {
     std::string_view name;
     std::string_view raw;
-    if (SectionHeader(lines[i], name)) {
-      if (inSection) break;
+    if (SectionHeader(line, name)) {
+      if (inSection) return false;
       inSection = EqualNoCase(name, kSection);
       if (inSection) {
         sectionFound = true;
-        lastInSection = i + 1;
+        insertAt = stop;
       }
     } else if (inSection) {
-      if (KeyLine(lines[i], name, raw) && EqualNoCase(name, diskKey)) {
-        lines[i] = newLine;
+      if (KeyLine(line, name, raw) && EqualNoCase(name, diskKey)) {
         replaced = true;
-        break;
+        replaceFrom = start;
+        replaceTo = stop;
+        return false;
       }
-      if (!Trim(lines[i]).empty()) lastInSection = i + 1;
+      if (!Trim(line).empty()) insertAt = stop;
     }
-  }
-  if (!replaced) {
-    if (sectionFound) {
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastInSection), newLine);
-    } else {
-      lines.push_back("[" + std::string(kSection) + "]");
-      lines.push_back(newLine);
-    }
-  }
+    return true;
+  });
 
-  const char* end = crlf ? "\r\n" : "\n";
-  std::string content;
-  for (const std::string& line : lines) {
-    content += line;
-    content += end;
+  std::string updated;
+  updated.reserve(content.size() + newLine.size() + 16);
+  if (replaced) {
+    updated.append(content, 0, replaceFrom);
+    updated += newLine;
+    updated.append(content, replaceTo, std::string::npos);
+  } else if (sectionFound) {
+    // insertAt is the end of a line: the new line follows that line's own line end.
+    std::size_t lineEnd = insertAt;
+    if (lineEnd < content.size() && content[lineEnd] == '\r') ++lineEnd;
+    if (lineEnd < content.size() && content[lineEnd] == '\n') ++lineEnd;
+    updated.append(content, 0, lineEnd);
+    if (lineEnd == insertAt) updated += end;  // the section's last line ended the file
+    updated += newLine;
+    updated += end;
+    updated.append(content, lineEnd, std::string::npos);
+  } else {
+    updated = content;
+    if (!updated.empty() && updated.back() != '\n') updated += end;
+    updated += "[" + std::string(kSection) + "]";
+    updated += end;
+    updated += newLine;
+    updated += end;
   }
-
-  fs::path temporary = folder / ("." + file.filename().string() + ".tmp");
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temporary, error);
-      return;
-    }
+  if (replaced && replaceTo == content.size() && !content.empty()) {
+    // The replaced line ended the file without a line end: it gets one, like every written line.
+    updated += end;
   }
-  fs::rename(temporary, file, error);
-  if (error) fs::remove(temporary, error);
+  ReplaceFileContent(target, updated);
 }
 
 void Grabar_Ini(const std::string& path, std::string_view key, int value) {

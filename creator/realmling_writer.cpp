@@ -79,7 +79,7 @@ std::string RealmlingNameProblem(const std::string& name) {
   if (plain && trimmed && !quoted && codePage) return {};
   return "The realmling was not generated: \"" + name +
          "\" cannot be used to name its files. Choose a name in Western European letters, "
-         "without / \\ : * ? \" < > | or \"..\", and without blanks at its start or end.";
+         "without / or \\, without blanks at its start or end, and not too long.";
 }
 
 RealmlingWriteResult WriteRealmling(const RealmlingRecord& record, const DataFolder& folder,

@@ -88,9 +88,7 @@ std::string BattleModel::FlagOf(int id, const std::string& realmlingName) const 
     if (marker.RealmlingID == id && !marker.PicturePath.empty()) return marker.PicturePath;
   }
   // The name comes from a file: it may only name a file inside the realmlings folder.
-  const std::string file = realmlingName + "_transparent.gif";
-  if (!IsPlainFileName(file)) return {};
-  return folder_.Realmlings() + "/" + file;
+  return PictureFileInFolder(folder_.Realmlings(), realmlingName + "_transparent.gif");
 }
 
 void BattleModel::Load() {

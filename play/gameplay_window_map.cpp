@@ -26,7 +26,11 @@ const QColor kSea(163, 201, 228);
 const QColor kPanelColour(255, 250, 235);
 constexpr int kMarkerSize = 33;
 
-int TwipsToPx(double twips) { return Px(static_cast<int>(std::lround(twips))); }
+int TwipsToPx(double twips) {
+  // The rules keep markers on the map; the bound here only keeps the conversion defined.
+  if (!(twips > -1.0e9 && twips < 1.0e9)) twips = 0.0;
+  return Px(static_cast<int>(std::lround(twips)));
+}
 
 // A marker drawn in place of a missing picture: a round pin, gold for the player.
 QPixmap StandInMarker(int owner) {

@@ -83,6 +83,12 @@ std::optional<int> RegionOfBuiltIn(int id) {
   return std::nullopt;
 }
 
+double OnMap(double twips, int mapSize) {
+  const double last = mapSize - kMarkerTwips;
+  if (!(twips > 0.0)) return 0.0;  // NaN too
+  return twips > last ? last : twips;
+}
+
 std::vector<PlacedMarker> MarkersOnMap(const std::vector<MapMarker>& markers, int map,
                                        const MarkerPositions& positions) {
   std::vector<PlacedMarker> placed;
@@ -105,8 +111,8 @@ std::vector<PlacedMarker> MarkersOnMap(const std::vector<MapMarker>& markers, in
     } else {
       if (map == kWorld || marker.Map != map || map < 0 || map >= kWorld) continue;
       shown.BuiltIn = false;
-      shown.Left = marker.Left;
-      shown.Top = marker.Top;
+      shown.Left = OnMap(marker.Left, kMapWidthTwips);
+      shown.Top = OnMap(marker.Top, kMapHeightTwips);
       shown.PicturePath = marker.PicturePath;
       shown.ObjectName = std::string(kCustomMarkerPrefix[static_cast<std::size_t>(map)]) + "(" +
                          std::to_string(marker.Owner) + ")";

@@ -13,6 +13,13 @@ namespace velmora {
 
 inline constexpr int kBuiltInRealmlings = 195;
 inline constexpr int kMarkerTwips = 495;  // a marker is 33 by 33 pixels
+// Every map is 9000 by 6600 twips (600 by 440 pixels).
+inline constexpr int kMapWidthTwips = 9000;
+inline constexpr int kMapHeightTwips = 6600;
+
+// A position from a realmling file, kept so that the whole marker stands on its map: a file
+// may hold any number, and a marker off the map could never be clicked.
+double OnMap(double twips, int mapSize);
 
 // A built-in marker's top-left corner, in twips, on its region map and on the World map.
 struct MarkerPosition {
@@ -55,7 +62,7 @@ struct PlacedMarker {
 
 // The markers that map `map` shows: on a region map the built-in markers of that region at
 // their region positions and the file markers placed on it; on the World map every built-in
-// marker at its world position and no file marker.
+// marker at its world position and no file marker. A file marker stands wholly on its map.
 std::vector<PlacedMarker> MarkersOnMap(const std::vector<MapMarker>& markers, int map,
                                        const MarkerPositions& positions);
 

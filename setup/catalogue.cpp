@@ -104,12 +104,13 @@ int LoadRealmlingFiles(RealmlingCatalogue& catalogue, const DataFolder& folder,
     const std::string markerName = read("Image_Transparent", "");
     const std::string whiteName = read("Image_White", "");
 
-    // The pictures live beside the key file; a name with a folder part would reach elsewhere,
-    // so it counts as a picture that does not load.
+    // The pictures live beside the key file; a name with a folder part, or one that leads
+    // through a link to another place, would reach elsewhere, so it counts as a picture that
+    // does not load. So does anything but a regular file: a named pipe would never answer.
     auto picture = [&](const std::string& name) {
       RealmlingPicture result;
-      if (!IsPlainFileName(name)) return result;
-      result.file = realmlings + "/" + name;
+      result.file = RegularFileInFolder(realmlings, name);
+      if (result.file.empty()) return result;
       result.size = platform.PictureFileSize(result.file);
       return result;
     };

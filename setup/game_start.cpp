@@ -291,7 +291,8 @@ void SetupIAPlayer(int slot, int realmlingId, const StartSource& source, StartTa
   } else if (id > kMaxBuiltInId && map >= 0 && map < kWorld) {
     // The realmling's own files are found by its name, which must stay inside realmlings.
     bool plain = IsPlainFileName(name + ".dat");
-    std::string picture = plain ? folder.Realmlings() + "/" + name + "_transparent.gif" : "";
+    std::string picture =
+        plain ? PictureFileInFolder(folder.Realmlings(), name + "_transparent.gif") : "";
     if (!drawn) {
       std::string keyFile = plain ? folder.Realmlings() + "/" + name + ".dat" : "";
       locationX = plain ? Leer_Ini(keyFile, "Location_X", "0") : "0";

@@ -57,10 +57,12 @@ class Platform {
 // The standard message box title.
 inline const std::string kDefaultTitle = "Velmora";
 
-// Opens `link` only when it is an http or https address; tells whether it was handed over.
+// Opens `link` only when it is an http or https address, or a link typed without a scheme
+// (opened as https); tells whether it was handed over.
 inline bool OpenLinkIfWebAddress(Platform& platform, const std::string& link) {
-  if (!IsWebAddress(link)) return false;
-  platform.OpenWebAddress(link);
+  std::optional<std::string> address = WebAddressOf(link);
+  if (!address) return false;
+  platform.OpenWebAddress(*address);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/qt_platform.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QAudioOutput>
 #include <QDesktopServices>
 #include <QDir>
@@ -16,6 +17,15 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/file_io.h"
+
 namespace velmora {
 
 struct QtPlatform::Player {
@@ -29,13 +39,15 @@ struct QtPlatform::Player {
   bool scheduled = false;
 };
 
-QtPlatform::QtPlatform(QString lockFile)
-    : lockPath_(std::move(lockFile)),
+QtPlatform::QtPlatform(QString programFolder)
+    : programFolder_(std::move(programFolder)),
       menuMusic_(std::make_unique<Player>()),
       endSong_(std::make_unique<Player>()),
       timerContext_(std::make_unique<QObject>()) {}
 
-QtPlatform::~QtPlatform() = default;
+QtPlatform::~QtPlatform() {
+  if (lockFd_ >= 0) close(lockFd_);
+}
 
 QtPlatform::Player& QtPlatform::PlayerFor(MediaChannel channel) {
   return channel == MediaChannel::MenuMusic ? *menuMusic_ : *endSong_;
@@ -66,15 +78,6 @@ MessageAnswer QtPlatform::ShowMessage(const std::string& text, const std::string
     box.setDefaultButton(QMessageBox::Yes);
   } else {
     box.setStandardButtons(QMessageBox::Ok);
-  }
-  // Unattended runs (start-up checks, timing) write each box to a log and close it at once.
-  const QByteArray log = qgetenv("VELMORA_MESSAGE_LOG");
-  if (!log.isEmpty()) {
-    QFile file(QString::fromLocal8Bit(log));
-    if (file.open(QIODevice::Append | QIODevice::Text)) {
-      file.write((box.windowTitle() + "|" + box.text().replace('\n', "\\n") + "\n").toUtf8());
-    }
-    QTimer::singleShot(300, &box, [&box] { box.done(QMessageBox::No); });
   }
   int result = box.exec();
   if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
@@ -167,7 +170,20 @@ void QtPlatform::StopMedia(MediaChannel channel) {
 }
 
 PictureSize QtPlatform::PictureFileSize(const std::string& path) {
-  QImageReader reader(Q(path));
+  // Only a regular file is read: a named pipe would hold the game until something writes to it.
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return {};
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return {};
+  }
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    close(fd);
+    return {};
+  }
+  QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
   QByteArray format = reader.format().toLower();
   if (format != "gif" && format != "jpeg" && format != "jpg" && format != "bmp") return {};
@@ -177,28 +193,63 @@ PictureSize QtPlatform::PictureFileSize(const std::string& path) {
 }
 
 bool QtPlatform::CopyFileOver(const std::string& from, const std::string& to) {
-  QString source = Q(from);
-  QString target = Q(to);
-  if (!QFileInfo(source).isFile()) return false;
-  if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) return true;
-  QString temporary = target + ".copying";
-  QFile::remove(temporary);
-  if (!QFile::copy(source, temporary)) return false;
-  QFile::remove(target);
-  if (!QFile::rename(temporary, target)) {
-    QFile::remove(temporary);
-    return false;
+  struct stat source {};
+  if (stat(from.c_str(), &source) != 0 || !S_ISREG(source.st_mode)) return false;
+  struct stat target {};
+  if (stat(to.c_str(), &target) == 0 && source.st_dev == target.st_dev &&
+      source.st_ino == target.st_ino) {
+    return true;
   }
-  return true;
+  // The old picture stays whole until the flushed copy takes its place in one rename.
+  return CopyFileReplacing(from, to);
+}
+
+QStringList SingleCopyLockPlaces(const QString& programFolder) {
+  const QString folder = QDir(programFolder).absolutePath();
+  QStringList places{folder + "/.velmora.lock"};
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty()) {
+    // One lock per installation: a second copy from the same program folder is refused.
+    QByteArray hash =
+        QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    places << QString::fromLocal8Bit(runtime) + "/velmora-" + QString::fromLatin1(hash) + ".lock";
+  }
+  return places;
+}
+
+bool TakeSingleCopyLock(const QStringList& places, int& fd) {
+  fd = -1;
+  for (const QString& place : places) {
+    const QByteArray path = QFile::encodeName(place);
+    // No link is followed and nothing but a regular file is taken as the lock; opening for
+    // reading is enough for the lock, so a read-only lock file still serves.
+    int candidate = open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK |
+                                               O_CLOEXEC | O_NOCTTY, 0600);
+    if (candidate < 0) continue;
+    struct stat info {};
+    if (fstat(candidate, &info) != 0 || !S_ISREG(info.st_mode)) {
+      close(candidate);
+      continue;
+    }
+    int taken = -1;
+    do {
+      taken = flock(candidate, LOCK_EX | LOCK_NB);
+    } while (taken != 0 && errno == EINTR);
+    if (taken == 0) {
+      fd = candidate;
+      return false;
+    }
+    const bool held = errno == EWOULDBLOCK;
+    close(candidate);
+    if (held) return true;
+    // A file system without locks: try the next place.
+  }
+  return false;
 }
 
 bool QtPlatform::AnotherCopyRunning() {
-  if (!lock_) {
-    lock_ = std::make_unique<QLockFile>(lockPath_);
-    lock_->setStaleLockTime(0);  // a lock left by a crashed copy is found stale by its pid
-  }
-  if (lock_->isLocked()) return false;
-  return !lock_->tryLock(0);
+  if (lockFd_ >= 0) return false;
+  return TakeSingleCopyLock(SingleCopyLockPlaces(programFolder_), lockFd_);
 }
 
 std::string QtPlatform::TimeOfDayText() {

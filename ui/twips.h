@@ -8,7 +8,11 @@ namespace velmora {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+// Rounded to the nearest pixel. Worked in 64 bits: a twip count near the end of the int range
+// (a position read from a player's file) must not overflow on the way.
+constexpr int Px(int twips) {
+  return static_cast<int>((static_cast<long long>(twips) + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
 inline QRect TwipRect(int left, int top, int width, int height) {
   return QRect(Px(left), Px(top), Px(width), Px(height));
 }

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "support/temp_folder.h"
 
 namespace velmora {
@@ -116,6 +119,75 @@ TEST(KeyFile, FailedWritesLeaveTheFileAsItWas) {
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
   }
+}
+
+TEST(KeyFile, WritesKeepPermissionBitsAndWriteThroughLinks) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  folder.Write("config.ini", "[Velm]\nPlayer=Ana\n");
+  ASSERT_EQ(chmod(folder.File("config.ini").c_str(), 0600), 0);
+  Grabar_Ini(folder.File("config.ini"), "Language", "Deutsch.lang");
+  struct stat info {};
+  ASSERT_EQ(stat(folder.File("config.ini").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  ASSERT_EQ(chmod(folder.File("config.ini").c_str(), 0640), 0);
+  Grabar_Ini(folder.File("config.ini"), "Player", "Bo");
+  ASSERT_EQ(stat(folder.File("config.ini").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  // A settings file kept elsewhere and linked in: the link stays, its target gets the write.
+  folder.Write("dotfiles/velmora.ini", "[Velm]\nPlayer=Ana\n");
+  fs::create_directory(folder.File("game"));
+  fs::create_symlink("../dotfiles/velmora.ini", folder.File("game/config.ini"));
+  fs::create_symlink("config.ini", folder.File("game/again.ini"));  // a link to a link
+  Grabar_Ini(folder.File("game/config.ini"), "Player", "Cy");
+  Grabar_Ini(folder.File("game/again.ini"), "Language", "x.lang");
+  EXPECT_TRUE(fs::is_symlink(folder.File("game/config.ini")));
+  EXPECT_TRUE(fs::is_symlink(folder.File("game/again.ini")));
+  EXPECT_EQ(folder.Read("dotfiles/velmora.ini"), "[Velm]\nPlayer=Cy\nLanguage=x.lang\n");
+  EXPECT_EQ(Leer_Ini(folder.File("game/config.ini"), "Player", ""), "Cy");
+}
+
+TEST(KeyFile, OnlyRegularFilesAreReadOrWritten) {
+  TempFolder folder;
+  ASSERT_EQ(mkfifo(folder.File("pipe.dat").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder.File("folder.dat"));
+  for (const char* name : {"pipe.dat", "folder.dat"}) {
+    // A named pipe with no writer would block a plain open for ever.
+    EXPECT_EQ(Leer_Ini(folder.File(name), "Name", "none"), "none") << name;
+    Grabar_Ini(folder.File(name), "Name", "x");
+  }
+  EXPECT_EQ(Leer_Ini("/dev/zero", "Name", "none"), "none");
+  struct stat info {};
+  ASSERT_EQ(lstat(folder.File("pipe.dat").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File("folder.dat")));
+}
+
+TEST(KeyFile, LongestNamesAndEditsKeepTheRestOfTheFile) {
+  TempFolder folder;
+  // The temporary file of a write must fit beside a file whose name is as long as it may be.
+  const std::string name = std::string(250, 'n') + ".prfl";
+  Grabar_Ini(folder.File(name), "Map", 3);
+  EXPECT_EQ(Leer_Ini(folder.File(name), "Map", 6), "3");
+  // A last line without its line end, and lines the game does not know, stay as they were.
+  folder.Write("hand.ini", "; note\n[Velm]\nA=1\n\n[Other]\nB=2");
+  Grabar_Ini(folder.File("hand.ini"), "C", "3");
+  EXPECT_EQ(folder.Read("hand.ini"), "; note\n[Velm]\nA=1\nC=3\n\n[Other]\nB=2");
+  folder.Write("end.ini", "[Velm]\nA=1");
+  Grabar_Ini(folder.File("end.ini"), "A", "22");
+  Grabar_Ini(folder.File("end.ini"), "B", "3");
+  EXPECT_EQ(folder.Read("end.ini"), "[Velm]\nA=22\nB=3\n");
+}
+
+TEST(KeyFile, ReadsOfManyKeysFromABigFileFindEveryKey) {
+  TempFolder folder;
+  std::string content = "[Velm]\n";
+  for (int i = 0; i < 20000; ++i) content += "\r\n";
+  content += "Name=Deep\r\n[Other]\nName=Wrong\n";
+  folder.Write("big.dat", content);
+  EXPECT_EQ(Leer_Ini(folder.File("big.dat"), "Name", ""), "Deep");
+  EXPECT_EQ(Leer_Ini(folder.File("big.dat"), "Missing", "d"), "d");
 }
 
 }  // namespace

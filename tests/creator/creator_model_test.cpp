@@ -140,20 +140,17 @@ TEST_F(CreatorModelTest, ChosenFileThatHasGoneIsReported) {
 // A name is the stem of three file names and must come back from the key file unchanged; one
 // that cannot writes nothing at all.
 TEST_F(CreatorModelTest, NameThatCannotNameFilesWritesNothing) {
-  const char* names[] = {"../escape",
+  const std::string names[] = {"../escape",
                          "a/b",
                          "back\\slash",
-                         "..",
-                         "x:y",
-                         "what?",
-                         "a|b",
-                         "star*",
+                         "tab\there",
+                         std::string(240, 'n'),  // its picture names grow too long
                          " lead",
                          "trail ",
                          "'quoted'",
                          "\"quoted\"",
                          "\xD0\xA0\xD0\xBE\xD1\x81"};  // Cyrillic
-  for (const char* name : names) {
+  for (const std::string& name : names) {
     platform.messages.clear();
     model.name = name;
     ChooseBoth();
@@ -170,7 +167,8 @@ TEST_F(CreatorModelTest, NameThatCannotNameFilesWritesNothing) {
 }
 
 TEST_F(CreatorModelTest, WesternLettersAndTheDesignNameAreWritten) {
-  for (const char* name : {"Name",
+  for (const char* name : {"Name", "Utopia Inc.", "Atlantis...", "v1..2", "x:y", "what?", "a|b",
+                           "star*", ".hidden", ".", "..",
                            "Espa\xC3\xB1"
                            "a Nueva",
                            "C\xC3\xB4te d'Or", "R-2 (new)"}) {

@@ -80,6 +80,26 @@ TEST_F(LanguageToolTest, TranslateBeforeAnyPickStoresTheEditorIntoRowOne) {
   EXPECT_EQ(Leer_Ini(Lang("Plain"), "NewGame_btn", ""), "New Game");
 }
 
+// A language named with dots is written, listed by the options window and read by the menu.
+TEST_F(LanguageToolTest, LanguageNamesWithDotsAreWrittenListedAndRead) {
+  model.languageName = "Deutsch v1..2.";
+  model.languageRows[0].text = "Neues Spiel";
+  ShowLanguageTool();
+  model.ClickGenerate();
+  EXPECT_EQ(platform.messages.back().icon, MessageIcon::Information);
+  folder.Write("languages/a.lang", "[Velm]\n");
+  folder.Write("languages/Z.lang", "[Velm]\n");
+  EXPECT_EQ(ListFiles(data.Languages(), ".lang"),
+            (std::vector<std::string>{"a.lang", "Deutsch v1..2..lang", "Z.lang"}));
+  Grabar_Ini(data.ConfigIni(), "Language", "Deutsch v1..2..lang");
+  GameWide game;
+  testing::RecordingNavigator navigator;
+  MenuModel menu(game, data, platform, navigator);
+  ASSERT_TRUE(menu.Load());
+  EXPECT_EQ(menu.Caption("NewGame_btn"), "Neues Spiel");
+  EXPECT_EQ(Leer_Ini(Lang("Deutsch v1..2."), "Language", ""), "Deutsch v1..2..lang");
+}
+
 TEST_F(LanguageToolTest, LanguageNameThatCannotNameAFileWritesNothing) {
   model.languageName = "../config";
   ShowLanguageTool();

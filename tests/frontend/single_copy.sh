@@ -1,23 +1,145 @@
 #!/usr/bin/env bash
-# Two copies of the program from one folder: the second shows its warning and ends, the first
-# runs on untouched.
+# The single-copy rule with real processes, run under Xvfb (xvfb-run -a):
+#  1. the lock as the program takes it (single_copy_probe): a live copy keeps a second one out;
+#     a copy killed with SIGKILL at any moment, also while it takes its lock, keeps no one out;
+#     a missing or read-only lock place lets the game start;
+#  2. the program itself: a second copy shows "Velm is already running" and ends when it is
+#     answered, the first runs on untouched; after the first is killed the next copy starts.
 set -u
 program="$1"
+probe="$2"
+shim="$3"
 dir=$(mktemp -d)
-trap 'kill $first 2>/dev/null; rm -rf "$dir"' EXIT
-cp "$program" "$dir/velmora"
-export QT_QPA_PLATFORM=offscreen
-export VELMORA_MESSAGE_LOG="$dir/first.log"
-"$dir/velmora" & first=$!
-for _ in $(seq 1 100); do
-  grep -q "Velm Ostrel" "$dir/first.log" 2>/dev/null && break
-  sleep 0.1
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+  chmod -R u+w "$dir" 2>/dev/null
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  [ -f "$dir/program.log" ] && { echo "--- program output:"; tail -n 20 "$dir/program.log"; }
+  exit 1
+}
+unset XDG_RUNTIME_DIR
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0:detect_leaks=0"
+
+game="$dir/game"
+mkdir -p "$game"
+
+# A copy that holds the lock; its pid in $holder once it has it.
+start_holder() {
+  local folder="$1"
+  coproc HOLD { "$probe" "$folder" hold; }
+  holder=$HOLD_PID
+  pids+=("$holder")
+  local answer
+  read -r -t 10 answer <&"${HOLD[0]}" || fail "holder gave no answer"
+  [ "$answer" = alone ] || fail "holder found '$answer'"
+}
+
+# --- 1. The lock itself ---------------------------------------------------------------------
+[ "$("$probe" "$game")" = alone ] || fail "first copy in an empty folder was refused"
+start_holder "$game"
+[ "$("$probe" "$game")" = another ] || fail "a second live copy was not refused"
+kill -9 "$holder"; wait "$holder" 2>/dev/null
+[ -e "$game/.velmora.lock" ] || fail "no lock file was made in the program folder"
+[ "$("$probe" "$game")" = alone ] || fail "a copy killed with its lock kept the next one out"
+
+# Killed while it takes the lock, just before and just after the lock call, many times over.
+kills=0
+for round in $(seq 1 20); do
+  for when in before after; do
+    (VELMORA_TEST_KILL_AT=$when LD_PRELOAD="$shim" "$probe" "$game" >/dev/null 2>&1) 2>/dev/null
+    status=$?
+    [ $status -eq 137 ] || fail "the shim did not kill the copy ($when, status $status)"
+    kills=$((kills + 1))
+    [ "$("$probe" "$game")" = alone ] || fail "a copy killed $when its lock call kept the next out"
+  done
 done
-grep -q "Velm Ostrel" "$dir/first.log" || { echo "first copy did not start"; exit 1; }
-VELMORA_MESSAGE_LOG="$dir/second.log" timeout 20 "$dir/velmora"
-status=$?
-[ $status -eq 0 ] || { echo "second copy did not end by itself ($status)"; exit 1; }
-grep -q "Velm is already running" "$dir/second.log" || { echo "no warning"; exit 1; }
-grep -q "Velm Ostrel" "$dir/second.log" && { echo "second copy went on starting"; exit 1; }
-kill -0 $first || { echo "first copy was touched"; exit 1; }
+# Killed at random moments of its start.
+for round in $(seq 1 20); do
+  "$probe" "$game" hold < <(sleep 3) >/dev/null 2>&1 & p=$!
+  pids+=("$p")
+  sleep "0.00$((RANDOM % 10))"
+  kill -9 $p 2>/dev/null; wait $p 2>/dev/null
+  kills=$((kills + 1))
+  [ "$("$probe" "$game")" = alone ] || fail "a copy killed at a random moment kept the next out"
+done
+
+# A stale lock file of any content (an older version's, or a 0-byte one) is no lock.
+printf '12345\n' > "$game/.velmora.lock"
+[ "$("$probe" "$game")" = alone ] || fail "a lock file left on disk kept the game out"
+
+# No place for a lock at all: the game starts, and so does a second one (nothing can tell).
+[ "$("$probe" "$dir/missing/folder")" = alone ] || fail "a missing program folder stopped the start"
+# The user's runtime folder serves when the program folder cannot hold the lock.
+mkdir -p "$dir/runtime" && chmod 700 "$dir/runtime"
+XDG_RUNTIME_DIR="$dir/runtime" start_holder "$dir/missing/folder"
+[ "$(XDG_RUNTIME_DIR="$dir/runtime" "$probe" "$dir/missing/folder")" = another ] ||
+  fail "the runtime folder's lock did not keep a second copy out"
+kill -9 "$holder"; wait "$holder" 2>/dev/null
+# A read-only program folder (as an ordinary user: root writes anywhere).
+readonly_dir="$dir/readonly"
+mkdir -p "$readonly_dir" && chmod 755 "$dir" "$readonly_dir" && chmod 555 "$readonly_dir"
+as_user=()
+user_probe="$probe"
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  user_probe="$dir/probe"
+  cp "$probe" "$user_probe" && chmod 755 "$user_probe"
+fi
+answer=$("${as_user[@]}" "$user_probe" "$readonly_dir" 2>&1)
+[ "$answer" = alone ] || fail "a read-only program folder stopped the start ($answer)"
+echo "lock: live copy refuses a second; $kills kills during or around the lock kept no one out;" \
+  "missing, read-only and stale lock places start"
+
+# --- 2. The program itself under Xvfb ---------------------------------------------------------
+command -v xdotool >/dev/null || { echo "xdotool missing: the program part was not run"; exit 1; }
+cp "$program" "$game/velmora"
+export QT_QPA_PLATFORM=xcb
+
+# The window of process $1 whose title is $2, within $3 seconds.
+window_of() {
+  local pid="$1" title="$2" until=$((SECONDS + $3)) w
+  while [ $SECONDS -lt "$until" ]; do
+    w=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n 1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.2
+  done
+  return 1
+}
+
+"$game/velmora" >>"$dir/program.log" 2>&1 & first=$!
+pids+=("$first")
+window_of $first "Velm Ostrel" 60 >/dev/null || fail "the first copy showed no edition notice"
+
+"$game/velmora" >>"$dir/program.log" 2>&1 & second=$!
+pids+=("$second")
+warning=$(window_of $second "Velmora" 60) || fail "the second copy showed no warning"
+window_of $second "Velm Ostrel" 1 >/dev/null && fail "the second copy went on starting"
+xdotool key --window "$warning" Return
+for _ in $(seq 1 50); do kill -0 $second 2>/dev/null || break; sleep 0.2; done
+kill -0 $second 2>/dev/null && fail "the second copy did not end after its warning"
+wait $second; status=$?
+[ $status -eq 0 ] || fail "the second copy ended with status $status"
+kill -0 $first || fail "the first copy was touched"
+
+# The first copy dies without a chance to clean up: the next one starts all the same.
+kill -9 $first; wait $first 2>/dev/null
+"$game/velmora" >>"$dir/program.log" 2>&1 & third=$!
+pids+=("$third")
+window_of $third "Velm Ostrel" 60 >/dev/null || fail "a copy after a killed one did not start"
+kill -9 $third; wait $third 2>/dev/null
+
+# Killed while it takes its lock: the next start is not refused.
+(VELMORA_TEST_KILL_AT=after LD_PRELOAD="$shim" "$game/velmora" >/dev/null 2>&1) 2>/dev/null
+[ $? -eq 137 ] || fail "the shim did not kill the program"
+"$game/velmora" >>"$dir/program.log" 2>&1 & fourth=$!
+pids+=("$fourth")
+window_of $fourth "Velm Ostrel" 60 >/dev/null || fail "a copy after one killed at its lock did not start"
+kill -9 $fourth; wait $fourth 2>/dev/null
+echo "program: second copy warned and ended, first untouched; starts after kills"
 echo "single copy: ok"

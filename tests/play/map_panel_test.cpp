@@ -143,18 +143,22 @@ TEST(RealmlingPage, OpensOnlyWebAddresses) {
   struct Case {
     std::string link;
     bool opened;
+    std::string address = "";  // what the browser gets, when not the link itself
   };
   const Case cases[] = {{"https://example.org/a", true},
                         {"http://example.org/b", true},
+                        {"www.example.org/atlantis", true, "https://www.example.org/atlantis"},
                         {"None", false},
                         {"", false},
                         {"file:///etc/passwd", false},
-                        {"calc.exe", false}};
+                        {"calc", false},
+                        {"smb://calc.example.org/run", false}};
   for (const Case& c : cases) {
     FakePlatform platform;
     OpenRealmlingPage(platform, "Norland", c.link);
     if (c.opened) {
-      EXPECT_EQ(platform.openedLinks, std::vector<std::string>{c.link});
+      EXPECT_EQ(platform.openedLinks,
+                std::vector<std::string>{c.address.empty() ? c.link : c.address});
       EXPECT_TRUE(platform.messages.empty());
     } else {
       EXPECT_TRUE(platform.openedLinks.empty()) << c.link;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/codes.h"
 
 namespace velmora {
@@ -112,6 +114,28 @@ TEST_F(MarkersOnMapTest, AnUnknownPositionOrMapStaysSafe) {
   EXPECT_EQ(cna[0].Top, 0);
   EXPECT_TRUE(MarkersOnMap(markers, -1, positions).empty());
   EXPECT_TRUE(MarkersOnMap(markers, 9, positions).empty());
+}
+
+// A realmling file may hold any position: its marker still stands wholly on its map.
+TEST_F(MarkersOnMapTest, AFileMarkerStaysOnItsMap) {
+  struct Case {
+    double left, top, shownLeft, shownTop;
+  } cases[] = {
+      {0, 0, 0, 0},
+      {8505, 6105, 8505, 6105},  // the last place where the whole marker fits
+      {9000, 6600, 8505, 6105},
+      {2147483647, 2147483641, 8505, 6105},
+      {-2147483648.0, -30, 0, 0},
+      {1e300, -1e300, 8505, 0},
+      {std::numeric_limits<double>::quiet_NaN(), 100, 0, 100},
+  };
+  for (const Case& c : cases) {
+    std::vector<MapMarker> one = {{3, 200, kAsia, "/r/Zed_transparent.gif", c.left, c.top}};
+    std::vector<PlacedMarker> asia = MarkersOnMap(one, kAsia, positions);
+    ASSERT_EQ(asia.size(), 1u);
+    EXPECT_EQ(asia[0].Left, c.shownLeft) << c.left;
+    EXPECT_EQ(asia[0].Top, c.shownTop) << c.top;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <map>
 #include <random>
 #include <set>
@@ -324,6 +328,40 @@ TEST_F(RealmlingFilesTest, PicturesOutsideTheFolderDoNotLoad) {
   folder.Write("outside.jpg", testing::TinyJpeg());
   folder.Write("realmlings/Escaper_transparent.gif", testing::TinyGif());
   EXPECT_EQ(Load(), 0);
+}
+
+// A picture that is a link to another place, a named pipe (which would never answer) or a
+// folder counts as missing; the files after it are read on.
+TEST_F(RealmlingFilesTest, OnlyRegularPicturesInTheFolderLoad) {
+  namespace fs = std::filesystem;
+  folder.Write("outside.jpg", testing::TinyJpeg());
+  WriteRealmlingFile(folder, "a", RealmlingKeys("Linked"));
+  fs::remove(folder.File("realmlings/Linked_white.jpg"));
+  fs::create_symlink(folder.File("outside.jpg"), folder.File("realmlings/Linked_white.jpg"));
+  WriteRealmlingFile(folder, "b", RealmlingKeys("Piped"));
+  fs::remove(folder.File("realmlings/Piped_transparent.gif"));
+  ASSERT_EQ(mkfifo(folder.File("realmlings/Piped_transparent.gif").c_str(), 0600), 0);
+  WriteRealmlingFile(folder, "c", RealmlingKeys("Foldered"));
+  fs::remove(folder.File("realmlings/Foldered_white.jpg"));
+  fs::create_directory(folder.File("realmlings/Foldered_white.jpg"));
+  WriteRealmlingFile(folder, "d", RealmlingKeys("InsideLink"));
+  fs::rename(folder.File("realmlings/InsideLink_white.jpg"), folder.File("realmlings/kept.jpg"));
+  fs::create_symlink("kept.jpg", folder.File("realmlings/InsideLink_white.jpg"));
+  EXPECT_EQ(Load(), 1);
+  EXPECT_EQ(catalogue.Value(196, kCatName), "InsideLink");
+}
+
+// File names with dots anywhere are read, in name order regardless of letter case.
+TEST_F(RealmlingFilesTest, DottedFileNamesAreReadInNameOrder) {
+  WriteRealmlingFile(folder, "Utopia Inc.", RealmlingKeys("Utopia Inc."));
+  WriteRealmlingFile(folder, "Atlantis...", RealmlingKeys("Atlantis..."));
+  WriteRealmlingFile(folder, "b", RealmlingKeys("Bee"));
+  WriteRealmlingFile(folder, "a2", RealmlingKeys("A2"));
+  WriteRealmlingFile(folder, "A", RealmlingKeys("Ay"));
+  EXPECT_EQ(Load(), 5);
+  std::vector<std::string> names;
+  for (int id = 196; id <= 200; ++id) names.push_back(catalogue.Value(id, kCatName));
+  EXPECT_EQ(names, (std::vector<std::string>{"Ay", "A2", "Atlantis...", "Bee", "Utopia Inc."}));
 }
 
 TEST_F(RealmlingFilesTest, BmpBytesUnderAJpegNameAreAPicture) {

@@ -167,7 +167,7 @@ TEST_F(ProfilesTest, SameNameTwiceUpdatesTheFileAndListsItTwice) {
 }
 
 TEST_F(ProfilesTest, PathLikeNamesAreNotWritten) {
-  for (const std::string name : {"../escape", "sub/dir", "a:b", "..", "bad\\name"}) {
+  for (const std::string name : {"../escape", "sub/dir", "bad\\name", "line\nbreak", "tab\there"}) {
     model.SelectDifficulty(0);
     Create(name);
     EXPECT_EQ(model.profiles.back(), name + ".prfl");
@@ -175,6 +175,25 @@ TEST_F(ProfilesTest, PathLikeNamesAreNotWritten) {
   }
   EXPECT_FALSE(std::filesystem::exists(folder.File("escape.prfl")));
   EXPECT_FALSE(std::filesystem::exists(folder.File("profiles/sub")));
+}
+
+// Dots and marks anywhere make a name, as long as it can be a file in the profiles folder.
+TEST_F(ProfilesTest, NamesWithDotsAreStoredAndReadBack) {
+  for (const std::string name : {"My game...", "v1..2", "Inc.", "a:b", "..", ".x"}) {
+    model.SelectDifficulty(2);
+    Create(name);
+    EXPECT_EQ(model.profiles.back(), name + ".prfl");
+    EXPECT_NE(Profile(name).find("Difficulty=2"), std::string::npos) << name;
+    model.SelectDifficulty(0);
+    model.SelectProfile(static_cast<int>(model.profiles.size()) - 1);
+    EXPECT_EQ(model.difficultySelected, 2) << name;
+  }
+  // The folder holds files of such names: the next load lists them in name order.
+  SelectrealmlingModel again{game, data, platform, navigator};
+  again.Load();
+  EXPECT_EQ(again.profiles,
+            (std::vector<std::string>{"No selected profile", "...prfl", ".x.prfl", "a:b.prfl",
+                                      "Inc..prfl", "My game....prfl", "v1..2.prfl"}));
 }
 
 TEST_F(ProfilesTest, MissingFolderStoresNothingButListsTheEntry) {

@@ -1,0 +1,67 @@
+// Key reads: one key from a file of 1,000,000 blank lines (target under 0.05 s), and the 24
+// reads of one realmling file of 10 MB, as the setup window makes them.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "common/key_file.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace velmora;
+
+const testing::TempFolder& Folder() {
+  static testing::TempFolder folder;
+  static bool made = false;
+  if (!made) {
+    made = true;
+    folder.Write("blank.ini", std::string(1000000, '\n') + "[Velm]\nPlayer=Ana\n");
+    // A realmling file of 10 MB: its keys after ten megabytes of lines the game does not know.
+    std::string big = "[Velm]\r\n";
+    while (big.size() < 10 * 1024 * 1024) big += "; a line the realmling tool never wrote\r\n";
+    for (const char* key : {"Name", "Map_Text", "Money", "Materials", "Food", "Population",
+                            "Technology", "Industry", "Culture", "Health", "Ecology", "Happiness",
+                            "Farms", "Hospitals", "State_Residence", "Political_System_ID",
+                            "Religion_ID", "Economic_Block_ID", "Facebook_Page", "Military",
+                            "Location_X", "Location_Y", "Image_Transparent", "Image_White"}) {
+      big += std::string(key) + "=1\r\n";
+    }
+    folder.Write("big.dat", big);
+  }
+  return folder;
+}
+
+void BM_ReadKeyFromMillionBlankLines(benchmark::State& state) {
+  const std::string path = Folder().File("blank.ini");
+  for (auto _ : state) {
+    std::string value = Leer_Ini(path, "Player", "none");
+    if (value != "Ana") state.SkipWithError("key not found");
+    benchmark::DoNotOptimize(value);
+  }
+}
+BENCHMARK(BM_ReadKeyFromMillionBlankLines)->Unit(benchmark::kMillisecond);
+
+void BM_ReadMissingKeyFromMillionBlankLines(benchmark::State& state) {
+  const std::string path = Folder().File("blank.ini");
+  for (auto _ : state) benchmark::DoNotOptimize(Leer_Ini(path, "Missing", "none"));
+}
+BENCHMARK(BM_ReadMissingKeyFromMillionBlankLines)->Unit(benchmark::kMillisecond);
+
+void BM_Read24KeysOfA10MbRealmlingFile(benchmark::State& state) {
+  const std::string path = Folder().File("big.dat");
+  static const char* kKeys[] = {"Name", "Map_Text", "Money", "Materials", "Food", "Population",
+                                "Technology", "Industry", "Culture", "Health", "Ecology",
+                                "Happiness", "Farms", "Hospitals", "State_Residence",
+                                "Political_System_ID", "Religion_ID", "Economic_Block_ID",
+                                "Facebook_Page", "Military", "Location_X", "Location_Y",
+                                "Image_Transparent", "Image_White"};
+  for (auto _ : state) {
+    for (const char* key : kKeys) benchmark::DoNotOptimize(Leer_Ini(path, key, ""));
+  }
+}
+BENCHMARK(BM_Read24KeysOfA10MbRealmlingFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

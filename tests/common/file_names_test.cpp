@@ -1,0 +1,125 @@
+#include "common/file_names.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "common/data_folder.h"
+#include "common/key_file.h"
+#include "support/temp_folder.h"
+
+namespace velmora {
+namespace {
+
+using testing::TempFolder;
+
+struct NameCase {
+  std::string name;
+  bool plain;
+};
+
+// The one table of names: what a player may call a file, and what cannot be one.
+const std::vector<NameCase>& Names() {
+  static const std::vector<NameCase> cases = {
+      {"My game...", true},
+      {"v1..2", true},
+      {"Inc.", true},
+      {"Utopia Inc.", true},
+      {"Atlantis...", true},
+      {"...", true},
+      {".hidden", true},
+      {"a:b", true},
+      {"what?", true},
+      {"<angle> \"quoted\" |pipe| *star*", true},
+      {"Espa\xC3\xB1" "a", true},
+      {"\xD0\xA0\xD0\xBE\xD1\x81", true},  // Cyrillic
+      {std::string(kLongestFileName, 'x'), true},
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"../escape", false},
+      {"sub/dir", false},
+      {"/", false},
+      {"back\\slash", false},
+      {std::string("nul\0byte", 8), false},
+      {"line\nbreak", false},
+      {"tab\there", false},
+      {"del\x7F", false},
+      {"c1\xC2\x85", false},  // NEXT LINE, a control character
+      {std::string(kLongestFileName + 1, 'x'), false},
+  };
+  return cases;
+}
+
+TEST(FileNames, OneRuleForEveryPlayerFile) {
+  for (const NameCase& c : Names()) {
+    EXPECT_EQ(IsPlainFileName(c.name), c.plain) << '"' << c.name << '"';
+  }
+}
+
+// The same names through the key file as profiles and language files use it: a plain name is
+// stored and read back from a file in its folder, a refused one writes nothing anywhere.
+TEST(FileNames, PlainNamesAreStoredAndListed) {
+  TempFolder folder;
+  DataFolder data(folder.Path());
+  data.CreateDataFolders();
+  std::vector<std::string> stored;
+  for (const NameCase& c : Names()) {
+    if (!c.plain || c.name.size() + 5 > kLongestFileName) continue;
+    const std::string file = c.name + ".prfl";
+    Grabar_Ini(data.Profiles() + "/" + file, "Map", 4);
+    EXPECT_EQ(Leer_Ini(data.Profiles() + "/" + file, "Map", 6), "4") << c.name;
+    stored.push_back(file);
+  }
+  std::vector<std::string> listed = ListFiles(data.Profiles(), ".prfl");
+  std::sort(stored.begin(), stored.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, stored);
+}
+
+TEST(FileNames, ListsGoByNameRegardlessOfLetterCase) {
+  TempFolder folder;
+  for (const char* name : {"b.prfl", "a2.prfl", "A.prfl", "Zulu.prfl", "\xC3\x89" "cosse.prfl",
+                           "edam.prfl", "B1.prfl", "a.prfl"}) {
+    folder.Write(std::string("profiles/") + name, "[Velm]\n");
+  }
+  EXPECT_EQ(ListFiles(folder.File("profiles"), ".prfl"),
+            (std::vector<std::string>{"A.prfl", "a.prfl", "a2.prfl", "b.prfl", "B1.prfl",
+                                      "\xC3\x89" "cosse.prfl", "edam.prfl", "Zulu.prfl"}));
+  EXPECT_TRUE(NameOrderLess("A.prfl", "a2.prfl"));
+  EXPECT_TRUE(NameOrderLess("a2.prfl", "b.prfl"));
+  EXPECT_FALSE(NameOrderLess("b.prfl", "a2.prfl"));
+  EXPECT_TRUE(NameOrderLess("\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89Z"));  // été before ÉTÉZ
+}
+
+TEST(FileNames, OnlyRegularFilesInTheirOwnFolderCount) {
+  TempFolder folder;
+  folder.Write("realmlings/real.gif", "GIF89a");
+  folder.Write("outside.gif", "GIF89a");
+  const std::string realmlings = folder.File("realmlings");
+  namespace fs = std::filesystem;
+  fs::create_symlink("real.gif", realmlings + "/inside_link.gif");
+  fs::create_symlink(folder.File("outside.gif"), realmlings + "/outside_link.gif");
+  fs::create_directory(realmlings + "/folder.gif");
+  ASSERT_EQ(mkfifo((realmlings + "/pipe.gif").c_str(), 0600), 0);
+
+  EXPECT_EQ(RegularFileInFolder(realmlings, "real.gif"), realmlings + "/real.gif");
+  EXPECT_EQ(RegularFileInFolder(realmlings, "inside_link.gif"), realmlings + "/inside_link.gif");
+  for (const char* refused : {"outside_link.gif", "folder.gif", "pipe.gif", "missing.gif",
+                              "../outside.gif", ""}) {
+    EXPECT_EQ(RegularFileInFolder(realmlings, refused), "") << refused;
+  }
+  // A picture found by name may be missing (a stand-in is drawn) but never anything else.
+  EXPECT_EQ(PictureFileInFolder(realmlings, "missing.gif"), realmlings + "/missing.gif");
+  EXPECT_EQ(PictureFileInFolder(realmlings, "real.gif"), realmlings + "/real.gif");
+  for (const char* refused : {"outside_link.gif", "folder.gif", "pipe.gif", "../outside.gif"}) {
+    EXPECT_EQ(PictureFileInFolder(realmlings, refused), "") << refused;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
