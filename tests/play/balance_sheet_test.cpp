@@ -4,19 +4,23 @@
 
 #include <string>
 
+#include "support/building_counts.h"
+
 namespace velmora {
 namespace {
+
+using testing::Count;
 
 struct Economy {
   double population = 0;
   double food = 0;
   double happiness = 0;
   double industry = 0;
-  double farms = 0;
-  double factories = 0;
-  double hospitals = 0;
-  double laboratories = 0;
-  double universities = 0;
+  BuildingCount farms = 0;
+  BuildingCount factories = 0;
+  BuildingCount hospitals = 0;
+  BuildingCount laboratories = 0;
+  BuildingCount universities = 0;
   std::optional<int> system{};
   std::string health = std::string(kConditionNormal);
   std::string ecology = std::string(kConditionNormal);
@@ -133,7 +137,7 @@ TEST(BalanceSheetFarms, Table) {
        -3,
        60},
       {"fractional farms 2.5 count as 2",
-       {.population = 10, .food = 100, .farms = 2.5},
+       {.population = 10, .food = 100, .farms = Count("2.5")},
        200,
        10,
        1,
@@ -160,7 +164,7 @@ TEST(BalanceSheetFarms, Table) {
 TEST(BalanceSheetHospitals, SupportAgainstPopulation) {
   struct Case {
     double population;
-    double hospitals;
+    int hospitals;
     int32_t health;
   };
   const Case cases[] = {{0, 0, 0},    {150, 2, 2},  {200, 2, 2}, {201, 2, -1},
@@ -168,7 +172,7 @@ TEST(BalanceSheetHospitals, SupportAgainstPopulation) {
   for (const Case& c : cases) {
     BalanceSheet sheet =
         ComputeBalanceSheet(Make({.population = c.population, .hospitals = c.hospitals}));
-    EXPECT_EQ(sheet.HospitalSupport, 100 * static_cast<int32_t>(c.hospitals));
+    EXPECT_EQ(sheet.HospitalSupport, 100 * c.hospitals);
     EXPECT_EQ(sheet.HospitalHealth, c.health)
         << "population " << c.population << " hospitals " << c.hospitals;
   }
@@ -227,7 +231,7 @@ TEST(BalanceSheetHospitals, TaintedTotals) {
 TEST(BalanceSheetUniversities, HappinessPerCount) {
   const int32_t expected[] = {0, 0, 1, 2, 2, 2, 3, 4, 4, 4, 5, 5, 5};
   for (int count = 0; count <= 12; ++count) {
-    BalanceSheet sheet = ComputeBalanceSheet(Make({.universities = static_cast<double>(count)}));
+    BalanceSheet sheet = ComputeBalanceSheet(Make({.universities = count}));
     EXPECT_EQ(sheet.UniversityHappiness, expected[count]) << count << " universities";
     EXPECT_EQ(sheet.CultureLevel, std::min(10 * count, 100));
   }
@@ -236,7 +240,7 @@ TEST(BalanceSheetUniversities, HappinessPerCount) {
 TEST(BalanceSheetFactories, FractionalCountsAndRevolt) {
   // 3.5 factories count as 4 here; 2.5 laboratories as 2; -0.5 as 0.
   BalanceSheet sheet = ComputeBalanceSheet(
-      Make({.industry = 35, .factories = 3.5, .laboratories = 2.5, .universities = -0.5}));
+      Make({.industry = 35, .factories = Count("3.5"), .laboratories = Count("2.5"), .universities = Count("-0.5")}));
   EXPECT_EQ(sheet.FactoryCount, 4);
   EXPECT_EQ(sheet.MaterialsProduction, 40);
   EXPECT_EQ(sheet.MoneyProduction, 200);
@@ -276,7 +280,7 @@ TEST(BalanceSheetTotals, EcologyAndHappinessAddUp) {
 }
 
 TEST(BalanceSheet, IsPure) {
-  GameplayState state = Make({.population = 77, .food = 3, .farms = 1.5});
+  GameplayState state = Make({.population = 77, .food = 3, .farms = Count("1.5")});
   GameplayState copy = state;
   EXPECT_EQ(ComputeBalanceSheet(state), ComputeBalanceSheet(copy));
   EXPECT_EQ(state.Resources, copy.Resources);

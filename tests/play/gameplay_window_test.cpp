@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/building_counts.h"
 #include "support/fake_platform.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_chance.h"
@@ -32,7 +33,7 @@ class GameplayWindowTest : public ::testing::Test {
   GameplayWindowTest() {
     GameplayState& state = model.State();
     state.Resources = {1000, 120, 300, 150, 0, 0, 0, 90, 100, 60};
-    state.Buildings = {2, 0, 1, 0, 3.5, 0.25};
+    state.Buildings = {2, 0, 1, 0, testing::Count("3.5"), testing::Count("0.25")};
     state.PoliticalSystem = 1;  // Monarchy
     state.PlayerRealmlingName = "Velmark";
     window = std::make_unique<GameplayWindow>(model);

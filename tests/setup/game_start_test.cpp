@@ -7,6 +7,7 @@
 
 #include "common/numbers.h"
 #include "play/construction.h"
+#include "support/building_counts.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_chance.h"
 #include "support/temp_folder.h"
@@ -14,6 +15,7 @@
 namespace velmora {
 namespace {
 
+using testing::Count;
 using testing::RecordingNavigator;
 using testing::ScriptedChance;
 using testing::TempFolder;
@@ -150,13 +152,13 @@ TEST_F(StartFixture, BuildingsInvertTheAttributesWithFractionsKept) {
     const char* technology;
     const char* industry;
     const char* culture;
-    double factories;
-    double laboratories;
-    double universities;
+    BuildingCount factories;
+    BuildingCount laboratories;
+    BuildingCount universities;
   } cases[] = {{"25", "30", "30", 3, 1, 3},
-               {"25", "25", "30", 2.5, 1.25, 3},
+               {"25", "25", "30", Count("2.5"), Count("1.25"), 3},
                {"10", "60", "10", 6, -2, 1},
-               {"abc", "", "35", 0, 0, 3.5}};
+               {"abc", "", "35", 0, 0, Count("3.5")}};
   source.Add(200, "Myland", "Oceania");
   for (const auto& c : cases) {
     source.catalogue[200][kCatTechnology] = c.technology;
