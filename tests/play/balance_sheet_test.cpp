@@ -112,7 +112,8 @@ TEST(BalanceSheetFarms, Table) {
        -3,
        -3,
        -20},
-      // 60 x 0.05 is 3 exactly; in binary it comes out a hair above 3 and rounds up to 4.
+      // 60 x 0.05 is 3 exactly; the binary 0.05 is a hair above a twentieth, so a product kept
+      // at extended precision lands above 3 and rounds up to 4.
       {"fed population 60", {.population = 60, .food = 60}, 0, 60, 3, 0, 1, 3, 3, -60},
       {"fed population 60 and diseased",
        {.population = 60, .food = 60, .health = "Diseased"},

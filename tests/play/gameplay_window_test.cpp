@@ -177,6 +177,18 @@ TEST_F(GameplayWindowTest, ConstructionButtonsFollowTheTick) {
   EXPECT_TRUE(Find<QPushButton>("Sell_btn(3)")->isEnabled());
 }
 
+TEST_F(GameplayWindowTest, ATenthOfAFactoryStaysATenthThroughBuildAndSell) {
+  model.State().Building(kFactory) = testing::Count("0.1");
+  model.State().Resource(kMoney) = 5000;
+  Tick(GameTimer::Construction);
+  EXPECT_EQ(BoxText("Built_txt(4)"), "0.1");
+  QTest::mouseClick(Find<QPushButton>("Build_btn(4)"), Qt::LeftButton);
+  EXPECT_EQ(BoxText("Built_txt(4)"), "1.1");
+  platform.answers = {MessageAnswer::Yes};
+  QTest::mouseClick(Find<QPushButton>("Sell_btn(4)"), Qt::LeftButton);
+  EXPECT_EQ(BoxText("Built_txt(4)"), "0.1");
+}
+
 TEST_F(GameplayWindowTest, SellAsksAndAnswersRedraw) {
   Tick(GameTimer::Construction);
   platform.answers = {MessageAnswer::No, MessageAnswer::Yes};
