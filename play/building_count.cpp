@@ -46,8 +46,8 @@ int64_t BuildingCount::Rounded() const { return RoundHalfEvenDiv(parts_, kPartsP
 std::string BuildingCount::Text() const {
   // Through hundredths: every twentieth is a decimal of at most two places.
   const int64_t hundredths = parts_ * kHundredthsPerPart;
-  const uint64_t magnitude =
-      hundredths < 0 ? uint64_t{0} - static_cast<uint64_t>(hundredths) : static_cast<uint64_t>(hundredths);
+  const uint64_t magnitude = hundredths < 0 ? uint64_t{0} - static_cast<uint64_t>(hundredths)
+                                            : static_cast<uint64_t>(hundredths);
   std::string text = hundredths < 0 ? "-" : "";
   text += std::to_string(magnitude / 100);
   const uint64_t fraction = magnitude % 100;

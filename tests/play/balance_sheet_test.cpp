@@ -262,8 +262,10 @@ TEST(BalanceSheetUniversities, HappinessPerCount) {
 
 TEST(BalanceSheetFactories, FractionalCountsAndRevolt) {
   // 3.5 factories count as 4 here; 2.5 laboratories as 2; -0.5 as 0.
-  BalanceSheet sheet = ComputeBalanceSheet(
-      Make({.industry = 35, .factories = Count("3.5"), .laboratories = Count("2.5"), .universities = Count("-0.5")}));
+  BalanceSheet sheet = ComputeBalanceSheet(Make({.industry = 35,
+                                                 .factories = Count("3.5"),
+                                                 .laboratories = Count("2.5"),
+                                                 .universities = Count("-0.5")}));
   EXPECT_EQ(sheet.FactoryCount, 4);
   EXPECT_EQ(sheet.MaterialsProduction, 40);
   EXPECT_EQ(sheet.MoneyProduction, 200);

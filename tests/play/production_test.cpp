@@ -13,28 +13,28 @@ namespace {
 // the wrong number.
 struct Source {
   int32_t BalanceSheet::*field = nullptr;  // a sheet field, or
-  int resource = -1;                        // a current resource
+  int resource = -1;                       // a current resource
 };
 Source Field(int32_t BalanceSheet::*field) { return {field, -1}; }
 Source Stock(int resource) { return {nullptr, resource}; }
 
 constexpr int32_t BalanceSheet::*kSheetFields[] = {
-    &BalanceSheet::PopulationBonus,     &BalanceSheet::FoodBonus,
-    &BalanceSheet::MaterialsBonus,      &BalanceSheet::MoneyBonus,
-    &BalanceSheet::HealthBonus,         &BalanceSheet::EcologyBonus,
-    &BalanceSheet::HappinessBonus,      &BalanceSheet::FarmCount,
-    &BalanceSheet::FoodProduction,      &BalanceSheet::FoodDemand,
-    &BalanceSheet::PopulationGrowth,    &BalanceSheet::DiseaseLoss,
-    &BalanceSheet::FedHealth,           &BalanceSheet::PopulationChange,
-    &BalanceSheet::PopulationBalance,   &BalanceSheet::FoodBalance,
-    &BalanceSheet::FactoryCount,        &BalanceSheet::MaterialsProduction,
-    &BalanceSheet::MoneyProduction,     &BalanceSheet::IndustryLevel,
-    &BalanceSheet::FactoryHealth,       &BalanceSheet::FactoryEcology,
-    &BalanceSheet::HospitalCount,       &BalanceSheet::HospitalSupport,
-    &BalanceSheet::HospitalHealth,      &BalanceSheet::HealthBalance,
-    &BalanceSheet::LaboratoryCount,     &BalanceSheet::LaboratoryEcology,
-    &BalanceSheet::EcologyBalance,      &BalanceSheet::UniversityCount,
-    &BalanceSheet::CultureLevel,        &BalanceSheet::UniversityHappiness,
+    &BalanceSheet::PopulationBonus,   &BalanceSheet::FoodBonus,
+    &BalanceSheet::MaterialsBonus,    &BalanceSheet::MoneyBonus,
+    &BalanceSheet::HealthBonus,       &BalanceSheet::EcologyBonus,
+    &BalanceSheet::HappinessBonus,    &BalanceSheet::FarmCount,
+    &BalanceSheet::FoodProduction,    &BalanceSheet::FoodDemand,
+    &BalanceSheet::PopulationGrowth,  &BalanceSheet::DiseaseLoss,
+    &BalanceSheet::FedHealth,         &BalanceSheet::PopulationChange,
+    &BalanceSheet::PopulationBalance, &BalanceSheet::FoodBalance,
+    &BalanceSheet::FactoryCount,      &BalanceSheet::MaterialsProduction,
+    &BalanceSheet::MoneyProduction,   &BalanceSheet::IndustryLevel,
+    &BalanceSheet::FactoryHealth,     &BalanceSheet::FactoryEcology,
+    &BalanceSheet::HospitalCount,     &BalanceSheet::HospitalSupport,
+    &BalanceSheet::HospitalHealth,    &BalanceSheet::HealthBalance,
+    &BalanceSheet::LaboratoryCount,   &BalanceSheet::LaboratoryEcology,
+    &BalanceSheet::EcologyBalance,    &BalanceSheet::UniversityCount,
+    &BalanceSheet::CultureLevel,      &BalanceSheet::UniversityHappiness,
     &BalanceSheet::HappinessBalance,
 };
 

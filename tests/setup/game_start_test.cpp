@@ -467,15 +467,25 @@ TEST_F(StartFixture, ImprovementsSevenToNineByRegionAndReligion) {
   };
   const Row rows[] = {
       {7, "Africa", "Black Force", {40, kCulture}, {300, kFood}, {10, kHappiness}, 1},
-      {7, "Central/North America", "Caribbean Piracy", {30, kTechnology}, {40, kMaterials},
-       {200, kMoney}, 2},
+      {7,
+       "Central/North America",
+       "Caribbean Piracy",
+       {30, kTechnology},
+       {40, kMaterials},
+       {200, kMoney},
+       2},
       {7, "South America", "Andean Agriculture", {50, kCulture}, {25, kMaterials}, {450, kFood}, 3},
       {7, "Asia", "Oil Extractor", {40, kCulture}, {30, kMaterials}, {350, kMoney}, 4},
       {7, "Europe", "World Conqueror", {50, kCulture}, {200, kMoney}, {60, kMaterials}, 5},
       {7, "Oceania", "Overseas Survivor", {25, kTechnology}, {300, kFood}, {15, kHealth}, 6},
       {8, "Africa", "Diamond Mining", {35, kTechnology}, {20, kMaterials}, {250, kMoney}, 7},
-      {8, "Central/North America", "Total Consumerism", {50, kCulture}, {30, kMaterials},
-       {10, kHappiness}, 8},
+      {8,
+       "Central/North America",
+       "Total Consumerism",
+       {50, kCulture},
+       {30, kMaterials},
+       {10, kHappiness},
+       8},
       {8, "South America", "HDI Increasing", {50, kCulture}, {40, kMaterials}, {15, kHealth}, 9},
       {8, "Asia", "Overcrowding", {300, kFood}, {20, kMaterials}, {50, kPopulation}, 10},
       {8, "Europe", "Grand Festival", {70, kCulture}, {40, kMaterials}, {15, kHappiness}, 11},
@@ -511,7 +521,7 @@ TEST_F(StartFixture, ImprovementsSevenToNineByRegionAndReligion) {
     EXPECT_EQ(got.Requirement, RequirementKind::None);  // no requirement beyond the costs
     EXPECT_EQ(got.RequiredTechnology, 0);
     const RegionalImprovementPictures& pictures = extras.ImprovementPictures;
-    EXPECT_EQ(row.number == 7 ? pictures.Improvement7
+    EXPECT_EQ(row.number == 7   ? pictures.Improvement7
               : row.number == 8 ? pictures.Improvement8
                                 : pictures.Improvement9,
               row.picture);
@@ -521,7 +531,13 @@ TEST_F(StartFixture, ImprovementsSevenToNineByRegionAndReligion) {
 // Creator realmlings have any attribute from 0 to 100, so the start leaves counts such as
 // -4.05 laboratories. Each case goes through the start, the construction tick and the sheet.
 TEST_F(StartFixture, FractionalCountsFromCreatorRealmlingsAreExact) {
-  enum class Then { Nothing, BuildTwoFactories, BuildThreeFactories, SellAFactory, BuildAndSellALab };
+  enum class Then {
+    Nothing,
+    BuildTwoFactories,
+    BuildThreeFactories,
+    SellAFactory,
+    BuildAndSellALab
+  };
   struct Case {
     const char* technology;
     const char* industry;
@@ -586,6 +602,31 @@ TEST_F(StartFixture, FractionalCountsFromCreatorRealmlingsAreExact) {
     EXPECT_EQ(std::string(RowCaption(kLaboratoriesRow, sheet.LaboratoryCount).value_or("")),
               c.laboratoryCaption);
     EXPECT_EQ(buttons.Build[kLaboratory], c.buildLaboratory);
+  }
+}
+
+// Every start a creator file can give: the tick gives the realmling's own Technology, Industry
+// and Culture back, and each count reads as a short decimal that reads back as itself.
+TEST_F(StartFixture, EveryCreatorStartGivesItsAttributesBack) {
+  auto& realmling = source.Add(200, "Myland", "Oceania");
+  for (int technology = 0; technology <= 100; ++technology) {
+    for (int industry = 0; industry <= 100; ++industry) {
+      realmling[kCatTechnology] = std::to_string(technology);
+      realmling[kCatIndustry] = std::to_string(industry);
+      realmling[kCatCulture] = std::to_string(100 - industry);
+      Start();
+      ConstructionButtons buttons;
+      DeriveBuildingAttributes(state, buttons);
+      ASSERT_EQ(state.Resource(kTechnology), technology) << technology << "/" << industry;
+      ASSERT_EQ(state.Resource(kIndustry), industry) << technology << "/" << industry;
+      ASSERT_EQ(state.Resource(kCulture), 100 - industry) << technology << "/" << industry;
+      for (int kind : {kFactory, kLaboratory, kUniversity}) {
+        const std::string shown = state.Building(kind).Text();
+        ASSERT_EQ(BuildingCount::Parse(shown), state.Building(kind)) << shown;
+        const auto point = shown.find('.');
+        ASSERT_TRUE(point == std::string::npos || shown.size() - point <= 3) << shown;
+      }
+    }
   }
 }
 
