@@ -465,27 +465,16 @@ TEST_F(StartFixture, ImprovementsSevenToNineByRegionAndReligion) {
     ResourceAmount cost1, cost2, benefit;
     int picture;
   };
+  // clang-format off
   const Row rows[] = {
       {7, "Africa", "Black Force", {40, kCulture}, {300, kFood}, {10, kHappiness}, 1},
-      {7,
-       "Central/North America",
-       "Caribbean Piracy",
-       {30, kTechnology},
-       {40, kMaterials},
-       {200, kMoney},
-       2},
+      {7, "Central/North America", "Caribbean Piracy", {30, kTechnology}, {40, kMaterials}, {200, kMoney}, 2},
       {7, "South America", "Andean Agriculture", {50, kCulture}, {25, kMaterials}, {450, kFood}, 3},
       {7, "Asia", "Oil Extractor", {40, kCulture}, {30, kMaterials}, {350, kMoney}, 4},
       {7, "Europe", "World Conqueror", {50, kCulture}, {200, kMoney}, {60, kMaterials}, 5},
       {7, "Oceania", "Overseas Survivor", {25, kTechnology}, {300, kFood}, {15, kHealth}, 6},
       {8, "Africa", "Diamond Mining", {35, kTechnology}, {20, kMaterials}, {250, kMoney}, 7},
-      {8,
-       "Central/North America",
-       "Total Consumerism",
-       {50, kCulture},
-       {30, kMaterials},
-       {10, kHappiness},
-       8},
+      {8, "Central/North America", "Total Consumerism", {50, kCulture}, {30, kMaterials}, {10, kHappiness}, 8},
       {8, "South America", "HDI Increasing", {50, kCulture}, {40, kMaterials}, {15, kHealth}, 9},
       {8, "Asia", "Overcrowding", {300, kFood}, {20, kMaterials}, {50, kPopulation}, 10},
       {8, "Europe", "Grand Festival", {70, kCulture}, {40, kMaterials}, {15, kHappiness}, 11},
@@ -498,6 +487,7 @@ TEST_F(StartFixture, ImprovementsSevenToNineByRegionAndReligion) {
       {9, "Pagan", "Pagan Rites ", {40, kCulture}, {20, kMaterials}, {200, kFood}, 6},
       {9, "Atheist", "Atheist Philosophy", {40, kCulture}, {200, kMoney}, {40, kMaterials}, 7},
   };
+  // clang-format on
   auto& realmling = source.Add(1, "Somewhere", "Africa");
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.name));
