@@ -12,7 +12,7 @@ namespace {
 GameplayState MidGame() {
   GameplayState state;
   state.Resources = {2450.5, 310, 900, 420, 0, 0, 0, 84, 67, 71};
-  state.Buildings = {4, 2, 3, 1, 6.5, 2.25};
+  state.Buildings = {4, 2, 3, 1, BuildingCount::Twentieths(130), BuildingCount::Twentieths(45)};
   state.PoliticalSystem = 3;
   state.EcologyStatus.Condition = std::string(kConditionTainted);
   return state;

@@ -90,6 +90,26 @@ int32_t ToInt32(double value) {
   return static_cast<int32_t>(rounded);
 }
 
+int64_t FloorDiv(int64_t numerator, int64_t denominator) {
+  int64_t quotient = numerator / denominator;
+  if (numerator % denominator != 0 && (numerator < 0) != (denominator < 0)) --quotient;
+  return quotient;
+}
+
+int64_t CeilDiv(int64_t numerator, int64_t denominator) {
+  int64_t quotient = numerator / denominator;
+  if (numerator % denominator != 0 && (numerator < 0) == (denominator < 0)) ++quotient;
+  return quotient;
+}
+
+int64_t RoundHalfEvenDiv(int64_t numerator, int64_t denominator) {
+  int64_t low = FloorDiv(numerator, denominator);
+  int64_t rest = numerator - low * denominator;  // 0 <= rest < denominator
+  if (rest > denominator - rest) return low + 1;
+  if (rest < denominator - rest) return low;
+  return low % 2 == 0 ? low : low + 1;
+}
+
 std::string FormatNumber(double value) {
   if (value == 0.0) return "0";
   char buffer[400];

@@ -32,6 +32,14 @@ double NumberOr0(std::string_view text);
 // Saturating conversion of a rounded value to 32 bits.
 int32_t ToInt32(double value);
 
+// Exact division of whole numbers, rounded towards minus infinity, towards plus infinity, or
+// to the nearest with a half going to the even neighbour. The divisor must be positive. Rules
+// that take a decimal share of a stock (5 % of a population) work through these, so that no
+// binary fraction tips a result across a whole number.
+int64_t FloorDiv(int64_t numerator, int64_t denominator);
+int64_t CeilDiv(int64_t numerator, int64_t denominator);
+int64_t RoundHalfEvenDiv(int64_t numerator, int64_t denominator);
+
 // The shortest decimal text of a number: "2.5", "-0.75", "300", "162.5".
 std::string FormatNumber(double value);
 

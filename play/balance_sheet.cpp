@@ -9,21 +9,8 @@ namespace velmora {
 namespace {
 
 // The sheet works in whole numbers; fractions such as Population x 0.05 are taken as exact
-// ratios so that no binary rounding error tips a value across a whole number.
-int64_t FloorDiv(int64_t num, int64_t den) {
-  int64_t q = num / den;
-  if ((num % den != 0) && ((num < 0) != (den < 0))) --q;
-  return q;
-}
-int64_t CeilDiv(int64_t num, int64_t den) { return -FloorDiv(-num, den); }
-int64_t RoundHalfEvenDiv(int64_t num, int64_t den) {
-  int64_t low = FloorDiv(num, den);
-  int64_t twiceRest = 2 * (num - low * den);  // 0 <= rest < den
-  if (twiceRest > den) return low + 1;
-  if (twiceRest < den) return low;
-  return (low % 2 == 0) ? low : low + 1;
-}
-
+// ratios (FloorDiv, CeilDiv, RoundHalfEvenDiv) so that no binary rounding error tips a value
+// across a whole number.
 int32_t Whole(double value) { return ToInt32(RoundHalfEven(value)); }
 int32_t Clamp32(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
@@ -61,7 +48,7 @@ BalanceSheet ComputeBalanceSheet(const GameplayState& state) {
   }
 
   // Farms: without a single farm there is no food at all, bonus included.
-  sheet.FarmCount = Whole(state.Building(kFarm));
+  sheet.FarmCount = Clamp32(state.Building(kFarm).Rounded());
   sheet.FoodProduction =
       sheet.FarmCount >= 1 ? Clamp32(100LL * sheet.FarmCount + industry + sheet.FoodBonus) : 0;
   sheet.FoodDemand = Clamp32(population + happiness);
@@ -81,7 +68,7 @@ BalanceSheet ComputeBalanceSheet(const GameplayState& state) {
   sheet.FoodBalance = Clamp32(static_cast<int64_t>(sheet.FoodProduction) - sheet.FoodDemand);
 
   // Factories: a revolt stops the output but not the damage.
-  sheet.FactoryCount = Whole(state.Building(kFactory));
+  sheet.FactoryCount = Clamp32(state.Building(kFactory).Rounded());
   sheet.MaterialsProduction = revolted ? 0 : Clamp32(10LL * sheet.FactoryCount);
   sheet.MoneyProduction = revolted ? 0 : Clamp32(50LL * sheet.FactoryCount);
   sheet.IndustryLevel = Clamp32(std::min<int64_t>(10LL * sheet.FactoryCount, 100));
@@ -89,7 +76,7 @@ BalanceSheet ComputeBalanceSheet(const GameplayState& state) {
   sheet.FactoryEcology = sheet.FactoryHealth;
 
   // Hospitals.
-  sheet.HospitalCount = Whole(state.Building(kHospital));
+  sheet.HospitalCount = Clamp32(state.Building(kHospital).Rounded());
   const int64_t support = 100LL * sheet.HospitalCount;
   sheet.HospitalSupport = Clamp32(support);
   sheet.HospitalHealth = support >= population ? Clamp32(CeilDiv(population, 100))
@@ -106,13 +93,13 @@ BalanceSheet ComputeBalanceSheet(const GameplayState& state) {
   }
 
   // Laboratories: Industry / 20 + count, rounded up.
-  sheet.LaboratoryCount = Whole(state.Building(kLaboratory));
+  sheet.LaboratoryCount = Clamp32(state.Building(kLaboratory).Rounded());
   sheet.LaboratoryEcology = Clamp32(CeilDiv(industry + 20LL * sheet.LaboratoryCount, 20));
   sheet.EcologyBalance = Clamp32(static_cast<int64_t>(sheet.LaboratoryEcology) +
                                  sheet.FactoryEcology + sheet.EcologyBonus);
 
   // Universities.
-  sheet.UniversityCount = Whole(state.Building(kUniversity));
+  sheet.UniversityCount = Clamp32(state.Building(kUniversity).Rounded());
   sheet.CultureLevel = Clamp32(std::min<int64_t>(10LL * sheet.UniversityCount, 100));
   sheet.UniversityHappiness = Clamp32(RoundHalfEvenDiv(sheet.CultureLevel, 20));
   sheet.HappinessBalance =

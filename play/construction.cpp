@@ -8,6 +8,7 @@ namespace velmora {
 
 namespace {
 double Within0To100(double value) { return std::clamp(value, 0.0, 100.0); }
+int64_t Within0To100(int64_t value) { return std::clamp<int64_t>(value, 0, 100); }
 const BuildingInfo& Info(int kind) { return kBuildingTable[static_cast<std::size_t>(kind)]; }
 }  // namespace
 
@@ -25,14 +26,19 @@ std::string SellQuestion(int kind) {
 }
 
 void DeriveBuildingAttributes(GameplayState& state, ConstructionButtons& buttons) {
-  // The counts are used as they are: 2.25 laboratories with Industry 35 give 22.5 + 17.5.
-  const double industry = Within0To100(RoundHalfEven(10.0 * state.Building(kFactory)));
-  const double technology =
-      Within0To100(RoundHalfEven(10.0 * state.Building(kLaboratory) + industry / 2.0));
-  const double culture = Within0To100(RoundHalfEven(10.0 * state.Building(kUniversity)));
-  state.Resource(kIndustry) = industry;
-  state.Resource(kTechnology) = technology;
-  state.Resource(kCulture) = culture;
+  // The counts are used as they are, not rounded first: 2.25 laboratories with Industry 35 give
+  // 22.5 + 17.5 = 40. Each attribute is one exact ratio rounded once.
+  constexpr int64_t parts = BuildingCount::kPartsPerBuilding;
+  const int64_t industry =
+      Within0To100(RoundHalfEvenDiv(10 * state.Building(kFactory).Parts(), parts));
+  // 10 x laboratories + Industry / 2, over a common denominator of 2 x parts.
+  const int64_t technology = Within0To100(
+      RoundHalfEvenDiv(20 * state.Building(kLaboratory).Parts() + industry * parts, 2 * parts));
+  const int64_t culture =
+      Within0To100(RoundHalfEvenDiv(10 * state.Building(kUniversity).Parts(), parts));
+  state.Resource(kIndustry) = static_cast<double>(industry);
+  state.Resource(kTechnology) = static_cast<double>(technology);
+  state.Resource(kCulture) = static_cast<double>(culture);
   for (int index : {kHealth, kEcology, kHappiness}) {
     state.Resource(index) = Within0To100(state.Resource(index));
   }

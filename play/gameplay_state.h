@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/codes.h"
+#include "play/building_count.h"
 
 namespace velmora {
 
@@ -107,7 +108,7 @@ struct GameplayState {
   // attributes stay within 0 to 100 by the construction tick.
   std::array<double, kResourceCount> Resources{};
   // By BuildingKind; the game start may leave a fraction or a negative laboratory count.
-  std::array<double, kBuildingCount> Buildings{};
+  std::array<BuildingCount, kBuildingCount> Buildings{};
   int32_t Turn = 1;
   int32_t CeasefireTurns = 0;
   std::optional<int> PoliticalSystem;  // none marked until the game start
@@ -134,8 +135,8 @@ struct GameplayState {
   }
   double& Resource(int index) { return Resources[static_cast<std::size_t>(index)]; }
   double Resource(int index) const { return Resources[static_cast<std::size_t>(index)]; }
-  double& Building(int kind) { return Buildings[static_cast<std::size_t>(kind)]; }
-  double Building(int kind) const { return Buildings[static_cast<std::size_t>(kind)]; }
+  BuildingCount& Building(int kind) { return Buildings[static_cast<std::size_t>(kind)]; }
+  BuildingCount Building(int kind) const { return Buildings[static_cast<std::size_t>(kind)]; }
 
   // Improvements 1 to 6 are the same in every game; 7 to 9 come from the game start.
   static std::array<Improvement, kImprovementCount> FixedImprovements();

@@ -127,7 +127,7 @@ void ConstructionTab::RefreshTick() {
   if (!countsShown_ || counts != shownCounts_) {
     for (std::size_t k = 0; k < counts.size(); ++k) {
       if (!countsShown_ || counts[k] != shownCounts_[k]) {
-        counts_[k]->setText(QString::fromStdString(FormatNumber(counts[k])));
+        counts_[k]->setText(QString::fromStdString(counts[k].Text()));
       }
     }
     shownCounts_ = counts;

@@ -102,7 +102,7 @@ class ConstructionTab : public QWidget {
   std::array<QLineEdit*, kBuildingCount> counts_{};
   std::array<QPushButton*, kBuildingCount> build_{};
   std::array<QPushButton*, kBuildingCount> sell_{};
-  std::array<double, kBuildingCount> shownCounts_{};
+  std::array<BuildingCount, kBuildingCount> shownCounts_{};
   bool countsShown_ = false;
   ConstructionButtons shownButtons_;
 };

@@ -106,10 +106,12 @@ void SetupPlayerRealmling(const StartSource& source, StartTarget target, GameWid
     if (auto amount = ReadInt32(*stocks[i])) state.Resource(i) = *amount;
   }
 
-  // 4. The buildings that give back Technology, Industry and Culture, kept unrounded.
-  state.Building(kLaboratory) = industry / 10.0 / 2.0 - (industry - technology) / 10.0;
-  state.Building(kFactory) = industry / 10.0;
-  state.Building(kUniversity) = culture / 10.0;
+  // 4. The buildings that give back Technology, Industry and Culture, kept unrounded:
+  // Industry / 10 factories, Culture / 10 universities and Industry / 20 - (Industry -
+  // Technology) / 10 laboratories, that is (2 x Technology - Industry) / 20, exact in twentieths.
+  state.Building(kLaboratory) = BuildingCount::Twentieths(2 * int64_t{technology} - industry);
+  state.Building(kFactory) = BuildingCount::Twentieths(2 * int64_t{industry});
+  state.Building(kUniversity) = BuildingCount::Twentieths(2 * int64_t{culture});
 
   // 5. The other attributes and buildings.
   state.Resource(kHealth) = value(kCatHealth);

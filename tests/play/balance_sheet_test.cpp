@@ -4,19 +4,23 @@
 
 #include <string>
 
+#include "support/building_counts.h"
+
 namespace velmora {
 namespace {
+
+using testing::Count;
 
 struct Economy {
   double population = 0;
   double food = 0;
   double happiness = 0;
   double industry = 0;
-  double farms = 0;
-  double factories = 0;
-  double hospitals = 0;
-  double laboratories = 0;
-  double universities = 0;
+  BuildingCount farms = 0;
+  BuildingCount factories = 0;
+  BuildingCount hospitals = 0;
+  BuildingCount laboratories = 0;
+  BuildingCount universities = 0;
   std::optional<int> system{};
   std::string health = std::string(kConditionNormal);
   std::string ecology = std::string(kConditionNormal);
@@ -108,6 +112,29 @@ TEST(BalanceSheetFarms, Table) {
        -3,
        -3,
        -20},
+      // 60 x 0.05 is 3 exactly; the binary 0.05 is a hair above a twentieth, so a product kept
+      // at extended precision lands above 3 and rounds up to 4.
+      {"fed population 60", {.population = 60, .food = 60}, 0, 60, 3, 0, 1, 3, 3, -60},
+      {"fed population 60 and diseased",
+       {.population = 60, .food = 60, .health = "Diseased"},
+       0,
+       60,
+       3,
+       6,
+       -1,
+       -3,
+       -3,
+       -60},
+      {"hungry population 70 and diseased",
+       {.population = 70, .food = 0, .health = "Diseased"},
+       0,
+       70,
+       -7,
+       4,
+       -1,
+       -11,
+       -11,
+       -70},  // 70 x 0.05 = 3.5 -> 4
       {"hungry population 4", {.population = 4, .food = 0}, 0, 4, 0, 0, -1, 0, 0, -4},
       {"hungry population 5", {.population = 5, .food = 0}, 0, 5, 0, 0, -1, 0, 0, -5},
       {"hungry population 15", {.population = 15, .food = 0}, 0, 15, -2, 0, -1, -2, -2, -15},
@@ -133,7 +160,7 @@ TEST(BalanceSheetFarms, Table) {
        -3,
        60},
       {"fractional farms 2.5 count as 2",
-       {.population = 10, .food = 100, .farms = 2.5},
+       {.population = 10, .food = 100, .farms = Count("2.5")},
        200,
        10,
        1,
@@ -160,7 +187,7 @@ TEST(BalanceSheetFarms, Table) {
 TEST(BalanceSheetHospitals, SupportAgainstPopulation) {
   struct Case {
     double population;
-    double hospitals;
+    int hospitals;
     int32_t health;
   };
   const Case cases[] = {{0, 0, 0},    {150, 2, 2},  {200, 2, 2}, {201, 2, -1},
@@ -168,7 +195,7 @@ TEST(BalanceSheetHospitals, SupportAgainstPopulation) {
   for (const Case& c : cases) {
     BalanceSheet sheet =
         ComputeBalanceSheet(Make({.population = c.population, .hospitals = c.hospitals}));
-    EXPECT_EQ(sheet.HospitalSupport, 100 * static_cast<int32_t>(c.hospitals));
+    EXPECT_EQ(sheet.HospitalSupport, 100 * c.hospitals);
     EXPECT_EQ(sheet.HospitalHealth, c.health)
         << "population " << c.population << " hospitals " << c.hospitals;
   }
@@ -227,7 +254,7 @@ TEST(BalanceSheetHospitals, TaintedTotals) {
 TEST(BalanceSheetUniversities, HappinessPerCount) {
   const int32_t expected[] = {0, 0, 1, 2, 2, 2, 3, 4, 4, 4, 5, 5, 5};
   for (int count = 0; count <= 12; ++count) {
-    BalanceSheet sheet = ComputeBalanceSheet(Make({.universities = static_cast<double>(count)}));
+    BalanceSheet sheet = ComputeBalanceSheet(Make({.universities = count}));
     EXPECT_EQ(sheet.UniversityHappiness, expected[count]) << count << " universities";
     EXPECT_EQ(sheet.CultureLevel, std::min(10 * count, 100));
   }
@@ -235,8 +262,10 @@ TEST(BalanceSheetUniversities, HappinessPerCount) {
 
 TEST(BalanceSheetFactories, FractionalCountsAndRevolt) {
   // 3.5 factories count as 4 here; 2.5 laboratories as 2; -0.5 as 0.
-  BalanceSheet sheet = ComputeBalanceSheet(
-      Make({.industry = 35, .factories = 3.5, .laboratories = 2.5, .universities = -0.5}));
+  BalanceSheet sheet = ComputeBalanceSheet(Make({.industry = 35,
+                                                 .factories = Count("3.5"),
+                                                 .laboratories = Count("2.5"),
+                                                 .universities = Count("-0.5")}));
   EXPECT_EQ(sheet.FactoryCount, 4);
   EXPECT_EQ(sheet.MaterialsProduction, 40);
   EXPECT_EQ(sheet.MoneyProduction, 200);
@@ -276,7 +305,7 @@ TEST(BalanceSheetTotals, EcologyAndHappinessAddUp) {
 }
 
 TEST(BalanceSheet, IsPure) {
-  GameplayState state = Make({.population = 77, .food = 3, .farms = 1.5});
+  GameplayState state = Make({.population = 77, .food = 3, .farms = Count("1.5")});
   GameplayState copy = state;
   EXPECT_EQ(ComputeBalanceSheet(state), ComputeBalanceSheet(copy));
   EXPECT_EQ(state.Resources, copy.Resources);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/building_counts.h"
 #include "support/fake_platform.h"
 
 namespace velmora {
 namespace {
 
+using testing::Count;
 using testing::FakePlatform;
 
 TEST(ConstructionTable, SellCaptionsNameHalfThePrice) {
@@ -20,7 +22,7 @@ TEST(ConstructionTable, SellCaptionsNameHalfThePrice) {
 
 struct DeriveCase {
   const char* name;
-  double factories, laboratories, universities;
+  BuildingCount factories, laboratories, universities;
   double industry, technology, culture;
 };
 
@@ -29,10 +31,10 @@ TEST(ConstructionTick, DerivesIndustryTechnologyCulture) {
       {"12 factories", 12, 0, 0, 100, 50, 0},
       {"12 factories and 3 laboratories", 12, 3, 0, 100, 80, 0},
       {"negative laboratories", 6, -1, 0, 60, 20, 0},
-      {"fractional factories", 3.5, 0, 0, 35, 18, 0},  // 17.5 -> 18
-      {"quarter laboratories", 3.5, 2.25, 0, 35, 40, 0},
+      {"fractional factories", Count("3.5"), 0, 0, 35, 18, 0},  // 17.5 -> 18
+      {"quarter laboratories", Count("3.5"), Count("2.25"), 0, 35, 40, 0},
       {"universities clamp", 0, 0, 14, 0, 0, 100},
-      {"technology clamp", 10, 9, 2.5, 100, 100, 25},
+      {"technology clamp", 10, 9, Count("2.5"), 100, 100, 25},
       {"negative everything", -2, -3, -1, 0, 0, 0},
   };
   for (const DeriveCase& c : cases) {
@@ -84,7 +86,8 @@ TEST(ConstructionTick, MendsOneNegativeStockPerTick) {
 TEST(ConstructionTick, BuildNeedsMoneyTechnologyAndIndustry) {
   struct Case {
     const char* name;
-    double money, factories, laboratories;
+    double money;
+    BuildingCount factories, laboratories;
     int kind;
     bool enabled;
   };
@@ -113,7 +116,7 @@ TEST(ConstructionTick, BuildNeedsMoneyTechnologyAndIndustry) {
 TEST(ConstructionTick, SellFollowsTheCount) {
   GameplayState state;
   ConstructionButtons buttons;
-  state.Buildings = {1, 0, 0.25, 0, -0.75, -1};
+  state.Buildings = {1, 0, Count("0.25"), 0, Count("-0.75"), -1};
   DeriveBuildingAttributes(state, buttons);
   std::array<bool, kBuildingCount> expected = {true, false, true, false, false, false};
   EXPECT_EQ(buttons.Sell, expected);
@@ -169,7 +172,7 @@ TEST(Construction, SellAnsweredNoChangesNothing) {
   GameplayState state;
   ConstructionButtons buttons;
   state.Resource(kMoney) = 10;
-  state.Building(kLaboratory) = 0.25;
+  state.Building(kLaboratory) = Count("0.25");
   GameplayState before = state;
   FakePlatform platform;
   platform.answers = {MessageAnswer::No};
@@ -180,7 +183,7 @@ TEST(Construction, SellAnsweredNoChangesNothing) {
 
   platform.answers = {MessageAnswer::Yes};
   EXPECT_TRUE(SellBuilding(state, buttons, kLaboratory, platform));
-  EXPECT_EQ(state.Building(kLaboratory), -0.75);
+  EXPECT_EQ(state.Building(kLaboratory), Count("-0.75"));
   EXPECT_EQ(state.Resource(kMoney), 347.5);
   DeriveBuildingAttributes(state, buttons);
   EXPECT_FALSE(buttons.Sell[kLaboratory]);

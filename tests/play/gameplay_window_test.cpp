@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/building_counts.h"
 #include "support/fake_platform.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_chance.h"
@@ -32,7 +33,7 @@ class GameplayWindowTest : public ::testing::Test {
   GameplayWindowTest() {
     GameplayState& state = model.State();
     state.Resources = {1000, 120, 300, 150, 0, 0, 0, 90, 100, 60};
-    state.Buildings = {2, 0, 1, 0, 3.5, 0.25};
+    state.Buildings = {2, 0, 1, 0, testing::Count("3.5"), testing::Count("0.25")};
     state.PoliticalSystem = 1;  // Monarchy
     state.PlayerRealmlingName = "Velmark";
     window = std::make_unique<GameplayWindow>(model);
@@ -174,6 +175,18 @@ TEST_F(GameplayWindowTest, ConstructionButtonsFollowTheTick) {
   Tick(GameTimer::Construction);
   EXPECT_FALSE(Find<QPushButton>("Build_btn(0)")->isEnabled());
   EXPECT_TRUE(Find<QPushButton>("Sell_btn(3)")->isEnabled());
+}
+
+TEST_F(GameplayWindowTest, ATenthOfAFactoryStaysATenthThroughBuildAndSell) {
+  model.State().Building(kFactory) = testing::Count("0.1");
+  model.State().Resource(kMoney) = 5000;
+  Tick(GameTimer::Construction);
+  EXPECT_EQ(BoxText("Built_txt(4)"), "0.1");
+  QTest::mouseClick(Find<QPushButton>("Build_btn(4)"), Qt::LeftButton);
+  EXPECT_EQ(BoxText("Built_txt(4)"), "1.1");
+  platform.answers = {MessageAnswer::Yes};
+  QTest::mouseClick(Find<QPushButton>("Sell_btn(4)"), Qt::LeftButton);
+  EXPECT_EQ(BoxText("Built_txt(4)"), "0.1");
 }
 
 TEST_F(GameplayWindowTest, SellAsksAndAnswersRedraw) {

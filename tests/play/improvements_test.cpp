@@ -18,7 +18,7 @@ struct AvailabilityCase {
   const char* name;
   int number;
   std::array<double, kResourceCount> resources;
-  double stateResidences;
+  int stateResidences;
   bool enabled;
 };
 

@@ -6,8 +6,12 @@
 #include <set>
 
 #include "common/numbers.h"
+#include "play/balance_sheet.h"
 #include "play/construction.h"
 #include "play/improvement_tables.h"
+#include "play/production.h"
+#include "support/building_counts.h"
+#include "support/fake_platform.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_chance.h"
 #include "support/temp_folder.h"
@@ -15,6 +19,8 @@
 namespace velmora {
 namespace {
 
+using testing::Count;
+using testing::FakePlatform;
 using testing::RecordingNavigator;
 using testing::ScriptedChance;
 using testing::TempFolder;
@@ -22,7 +28,8 @@ using testing::TempFolder;
 // A setup window reduced to what the game start reads.
 class FakeSource : public StartSource {
  public:
-  // Adds a catalogue row and a list row for it.
+  // Adds a catalogue row and a list row for it. Every number differs from every other, so a
+  // value read from the wrong column shows.
   std::array<std::string, 23>& Add(int id, std::string name, std::string region) {
     auto& row = catalogue[id];
     row.fill("0");
@@ -34,16 +41,16 @@ class FakeSource : public StartSource {
     row[kCatPopulation] = "210";
     row[kCatTechnology] = "25";
     row[kCatIndustry] = "30";
-    row[kCatCulture] = "30";
+    row[kCatCulture] = "40";
     row[kCatHealth] = "60";
     row[kCatEcology] = "70";
-    row[kCatHappiness] = "60";
-    row[kCatFarms] = "02";
-    row[kCatHospitals] = "02";
+    row[kCatHappiness] = "65";
+    row[kCatFarms] = "07";
+    row[kCatHospitals] = "04";
     row[kCatStateResidence] = "01";
     row[kCatPoliticalSystem] = "03";
     row[kCatIdTag] = std::to_string(id);
-    row[kCatReligion] = "01";
+    row[kCatReligion] = "06";
     row[kCatTradeBloc] = "02";
     row[kCatWebsite] = "https://en.wikipedia.org/wiki/" + name;
     row[kCatMilitary] = "05";
@@ -83,8 +90,8 @@ class FakeSource : public StartSource {
   std::string religion = "Islamic";
   int selected = 1;
   int map = 6;
-  int victory = 0;
-  int difficulty = 1;
+  int victory = 3;
+  int difficulty = 2;
   int ceasefire = 3;
   std::vector<StartOpponentRow> opponents;
 };
@@ -113,17 +120,22 @@ TEST_F(StartFixture, PlayerRealmlingAndHandOver) {
   Start();
   EXPECT_EQ(navigator.calls,
             (std::vector<std::string>{"StopMenuMusic", "HideMenu", "CloseSetup", "ShowGame"}));
-  EXPECT_EQ(state.Resource(kMoney), 950);
-  EXPECT_EQ(state.Resource(kPopulation), 210);
-  EXPECT_EQ(state.Resource(kHealth), 60);
-  EXPECT_EQ(state.Building(kFactory), 3);
-  EXPECT_EQ(state.Building(kLaboratory), 1);
-  EXPECT_EQ(state.Building(kUniversity), 3);
-  EXPECT_EQ(state.Building(kFarm), 2);
-  EXPECT_EQ(state.Building(kStateResidence), 1);
+  // Stocks from the list row, three attributes from the catalogue; the other three are left
+  // to the construction tick.
+  //                                         Money Mat  Food Pop  Tech Ind Cul Hea Eco Hap
+  const std::array<double, kResourceCount> resources = {950, 150, 300, 210, 0, 0, 0, 60, 70, 65};
+  for (int index = 0; index < kResourceCount; ++index) {
+    EXPECT_EQ(state.Resource(index), resources[static_cast<std::size_t>(index)])
+        << kResourceNames[static_cast<std::size_t>(index)];
+  }
+  // Farm, Hospital, University, State Residence, Factory, Laboratory.
+  const std::array<BuildingCount, kBuildingCount> buildings = {7, 4, 4, 1, 3, 1};
+  EXPECT_EQ(state.Buildings, buildings);
   EXPECT_EQ(state.PoliticalSystem, 3);
   EXPECT_EQ(state.GameMap, kWorld);
   EXPECT_EQ(state.CeasefireTurns, 5);
+  EXPECT_EQ(game.VictoryType, 3);
+  EXPECT_EQ(game.IADifficulty, 2);
   ASSERT_EQ(state.Units.size(), 5u);
   EXPECT_EQ(state.Units[0].Kind, "Military Squad");
   EXPECT_EQ(state.Units[0].State, "Waiting");
@@ -141,7 +153,7 @@ TEST_F(StartFixture, PlayerRealmlingAndHandOver) {
   ASSERT_EQ(state.Scoreboard.size(), 1u);
   EXPECT_EQ(state.Scoreboard[0].Realmling, "Algeria");
   EXPECT_EQ(state.Scoreboard[0].PlayerName, "Ana");
-  EXPECT_EQ(state.Scoreboard[0].TotalPoints, "275");
+  EXPECT_EQ(state.Scoreboard[0].TotalPoints, "290");
   EXPECT_EQ(state.Scoreboard[0].Relation, "-");
   EXPECT_EQ(state.Scoreboard[0].Condition, "Playing");
 }
@@ -151,13 +163,13 @@ TEST_F(StartFixture, BuildingsInvertTheAttributesWithFractionsKept) {
     const char* technology;
     const char* industry;
     const char* culture;
-    double factories;
-    double laboratories;
-    double universities;
+    BuildingCount factories;
+    BuildingCount laboratories;
+    BuildingCount universities;
   } cases[] = {{"25", "30", "30", 3, 1, 3},
-               {"25", "25", "30", 2.5, 1.25, 3},
+               {"25", "25", "30", Count("2.5"), Count("1.25"), 3},
                {"10", "60", "10", 6, -2, 1},
-               {"abc", "", "35", 0, 0, 3.5}};
+               {"abc", "", "35", 0, 0, Count("3.5")}};
   source.Add(200, "Myland", "Oceania");
   for (const auto& c : cases) {
     source.catalogue[200][kCatTechnology] = c.technology;
@@ -286,7 +298,7 @@ TEST_F(StartFixture, OnlyTickedRowsTakeSlots) {
   EXPECT_EQ(game.IA[1].RealmlingID, 140);
   EXPECT_EQ(game.IA[1].RealmlingName, "Realm140");
   EXPECT_EQ(game.IA[1].PlayerName, "AI 1");
-  EXPECT_EQ(game.IA[1].Points, 275);
+  EXPECT_EQ(game.IA[1].Points, 290);
   EXPECT_EQ(game.IA[1].Alliance, "Allied");
   EXPECT_EQ(game.IA[1].Recognized, 1);
   EXPECT_EQ(game.IA[1].MilitaryUnits, 5);
@@ -350,17 +362,29 @@ TEST_F(StartFixture, EsteemByRelationAndTheTradeOffer) {
     int relation;
     int low;
     int high;
-  } relations[] = {{0, 65, 100}, {1, 35, 65}, {2, 0, 35}};
+    const char* alliance;
+    int recognized;
+  } relations[] = {{0, 65, 100, "Allied", 1},
+                   {1, 35, 65, "Not allied", 0},
+                   {2, 0, 35, "Not allied", 0},
+                   {3, 1, 2, "", 0}};  // no relation: no esteem drawn, only the trade toss
   for (const auto& c : relations) {
+    SCOPED_TRACE(c.relation);
     source.opponents[0].RelationChoice = c.relation;
-    chance = ScriptedChance({}, ScriptedChance::Fallback::High);
-    Start();
-    EXPECT_EQ(chance.calls[0], (std::pair<int32_t, int32_t>{c.low, c.high}));
-    EXPECT_EQ(game.IA[1].Esteem, c.high);
-    EXPECT_EQ(game.IA[1].Alliance, c.relation == 0 ? "Allied" : "Not allied");
+    for (auto end : {ScriptedChance::Fallback::Low, ScriptedChance::Fallback::High}) {
+      chance = ScriptedChance({}, end);
+      Start();
+      ASSERT_FALSE(chance.calls.empty());
+      EXPECT_EQ(chance.calls[0], (std::pair<int32_t, int32_t>{c.low, c.high}));
+      const int esteem = c.relation > 2 ? 0 : end == ScriptedChance::Fallback::Low ? c.low : c.high;
+      EXPECT_EQ(game.IA[1].Esteem, esteem);
+      EXPECT_EQ(game.IA[1].Alliance, c.alliance);
+      EXPECT_EQ(game.IA[1].Recognized, c.recognized);
+    }
   }
 
   // Same bloc: a fifth; the coin toss decides the direction.
+  source.opponents[0].RelationChoice = 0;
   chance = ScriptedChance({50, 1});
   Start();
   EXPECT_EQ(game.IA[1].ExportResource, kMaterials);
@@ -417,6 +441,184 @@ TEST_F(StartFixture, FileOpponentMarkerIsReadAgainFromItsFile) {
   Start();
   EXPECT_EQ(state.Markers.size(), 1u);
   EXPECT_EQ(state.Scoreboard.size(), 3u);
+}
+
+TEST_F(StartFixture, EveryVictoryAndDifficultyChoiceIsKept) {
+  source.Add(1, "Algeria", "Africa");
+  for (int victory = 0; victory <= 4; ++victory) {
+    for (int difficulty = 0; difficulty <= 2; ++difficulty) {
+      source.victory = victory;
+      source.difficulty = difficulty;
+      Start();
+      EXPECT_EQ(game.VictoryType, victory);
+      EXPECT_EQ(game.IADifficulty, difficulty);
+    }
+  }
+}
+
+// The nineteen rows of improvements 7 to 9, each reached through a realmling of that region or
+// religion.
+TEST_F(StartFixture, ImprovementsSevenToNineByRegionAndReligion) {
+  struct Row {
+    int number;          // 7, 8 or 9
+    const char* choice;  // the region text (7 and 8) or the religion text (9)
+    const char* name;
+    ResourceAmount cost1, cost2, benefit;
+    int picture;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {7, "Africa", "Black Force", {40, kCulture}, {300, kFood}, {10, kHappiness}, 1},
+      {7, "Central/North America", "Caribbean Piracy", {30, kTechnology}, {40, kMaterials}, {200, kMoney}, 2},
+      {7, "South America", "Andean Agriculture", {50, kCulture}, {25, kMaterials}, {450, kFood}, 3},
+      {7, "Asia", "Oil Extractor", {40, kCulture}, {30, kMaterials}, {350, kMoney}, 4},
+      {7, "Europe", "World Conqueror", {50, kCulture}, {200, kMoney}, {60, kMaterials}, 5},
+      {7, "Oceania", "Overseas Survivor", {25, kTechnology}, {300, kFood}, {15, kHealth}, 6},
+      {8, "Africa", "Diamond Mining", {35, kTechnology}, {20, kMaterials}, {250, kMoney}, 7},
+      {8, "Central/North America", "Total Consumerism", {50, kCulture}, {30, kMaterials}, {10, kHappiness}, 8},
+      {8, "South America", "HDI Increasing", {50, kCulture}, {40, kMaterials}, {15, kHealth}, 9},
+      {8, "Asia", "Overcrowding", {300, kFood}, {20, kMaterials}, {50, kPopulation}, 10},
+      {8, "Europe", "Grand Festival", {70, kCulture}, {40, kMaterials}, {15, kHappiness}, 11},
+      {8, "Oceania", "Islander Tourism", {25, kMaterials}, {200, kFood}, {10, kEcology}, 12},
+      {9, "Christian", "Christian Faith", {40, kCulture}, {200, kMoney}, {10, kHealth}, 1},
+      {9, "Islamic", "Islamic Blessing", {40, kCulture}, {250, kFood}, {150, kMoney}, 2},
+      {9, "Jewish", "Jewish Force", {40, kCulture}, {400, kFood}, {10, kHappiness}, 3},
+      {9, "Budist", "Buddhist Peace", {40, kCulture}, {35, kMaterials}, {10, kEcology}, 4},
+      {9, "Hindu", "Hindu Charity", {40, kCulture}, {300, kFood}, {25, kPopulation}, 5},
+      {9, "Pagan", "Pagan Rites ", {40, kCulture}, {20, kMaterials}, {200, kFood}, 6},
+      {9, "Atheist", "Atheist Philosophy", {40, kCulture}, {200, kMoney}, {40, kMaterials}, 7},
+  };
+  // clang-format on
+  auto& realmling = source.Add(1, "Somewhere", "Africa");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.name));
+    if (row.number == 9) {
+      realmling[kCatRegion] = "Africa";
+      source.religion = row.choice;
+    } else {
+      realmling[kCatRegion] = row.choice;
+      source.religion = "Christian";
+    }
+    Start();
+    const Improvement& got = state.ImprovementAt(row.number);
+    EXPECT_EQ(got.Name, row.name);
+    EXPECT_EQ(got.Cost1.Amount, row.cost1.Amount);
+    EXPECT_EQ(got.Cost1.Resource, row.cost1.Resource);
+    ASSERT_TRUE(got.Cost2.has_value());
+    EXPECT_EQ(got.Cost2->Amount, row.cost2.Amount);
+    EXPECT_EQ(got.Cost2->Resource, row.cost2.Resource);
+    EXPECT_EQ(got.Benefit.Amount, row.benefit.Amount);
+    EXPECT_EQ(got.Benefit.Resource, row.benefit.Resource);
+    EXPECT_EQ(got.Requirement, RequirementKind::None);  // no requirement beyond the costs
+    EXPECT_EQ(got.RequiredTechnology, 0);
+    const RegionalImprovementPictures& pictures = extras.ImprovementPictures;
+    EXPECT_EQ(row.number == 7   ? pictures.Improvement7
+              : row.number == 8 ? pictures.Improvement8
+                                : pictures.Improvement9,
+              row.picture);
+  }
+}
+
+// Creator realmlings have any attribute from 0 to 100, so the start leaves counts such as
+// -4.05 laboratories. Each case goes through the start, the construction tick and the sheet.
+TEST_F(StartFixture, FractionalCountsFromCreatorRealmlingsAreExact) {
+  enum class Then {
+    Nothing,
+    BuildTwoFactories,
+    BuildThreeFactories,
+    SellAFactory,
+    BuildAndSellALab
+  };
+  struct Case {
+    const char* technology;
+    const char* industry;
+    Then then;
+    const char* laboratories;  // as the Construction tab shows them
+    const char* factories;
+    double technologyAfter;
+    int32_t laboratoryCount;
+    int32_t laboratoryEcology;
+    const char* laboratoryCaption;  // "" when a negative count leaves it alone
+    bool buildLaboratory;
+  };
+  const Case cases[] = {
+      // 0.5 rounds to 0, not 1: no laboratory, Industry 22 / 20 rounded up gives ecology 2.
+      {"16", "22", Then::Nothing, "0.5", "2.2", 16, 0, 2, "Laboratories", true},
+      {"1", "12", Then::Nothing, "-0.5", "1.2", 1, 0, 1, "Laboratories", false},
+      // -40.5 + 50 = 9.5 rounds to 10, enough for a laboratory.
+      {"2", "85", Then::BuildTwoFactories, "-4.05", "10.5", 10, -4, 1, "", true},
+      // -23.5 + 50 = 26.5 rounds to 26.
+      {"14", "75", Then::BuildThreeFactories, "-2.35", "10.5", 26, -2, 3, "", true},
+      // 23.5 + 0 rounds to 24; the factories fall to -0.9, Industry to 0.
+      {"24", "1", Then::SellAFactory, "2.35", "-0.9", 24, 2, 2, "Laboratories", false},
+      {"6", "10", Then::BuildAndSellALab, "0.1", "1", 6, 0, 1, "Laboratories", false},
+  };
+  auto& realmling = source.Add(200, "Myland", "Oceania");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.technology) + "/" + c.industry);
+    realmling[kCatTechnology] = c.technology;
+    realmling[kCatIndustry] = c.industry;
+    realmling[kCatMoney] = "5000";
+    Start();
+    ConstructionButtons buttons;
+    DeriveBuildingAttributes(state, buttons);
+    FakePlatform platform;
+    platform.answers = {MessageAnswer::Yes};
+    switch (c.then) {
+      case Then::Nothing:
+        break;
+      case Then::BuildTwoFactories:
+        for (int i = 0; i < 2; ++i) BuildBuilding(state, buttons, kFactory);
+        EXPECT_EQ(state.Resource(kMoney), 4000);
+        break;
+      case Then::BuildThreeFactories:
+        for (int i = 0; i < 3; ++i) BuildBuilding(state, buttons, kFactory);
+        break;
+      case Then::SellAFactory:
+        EXPECT_TRUE(SellBuilding(state, buttons, kFactory, platform));
+        break;
+      case Then::BuildAndSellALab:
+        BuildBuilding(state, buttons, kLaboratory);
+        EXPECT_EQ(state.Building(kLaboratory).Text(), "1.1");
+        EXPECT_TRUE(SellBuilding(state, buttons, kLaboratory, platform));
+        break;
+    }
+    DeriveBuildingAttributes(state, buttons);
+    EXPECT_EQ(state.Building(kLaboratory).Text(), c.laboratories);
+    EXPECT_EQ(state.Building(kFactory).Text(), c.factories);
+    EXPECT_EQ(state.Resource(kTechnology), c.technologyAfter);
+    BalanceSheet sheet = ComputeBalanceSheet(state);
+    EXPECT_EQ(sheet.LaboratoryCount, c.laboratoryCount);
+    EXPECT_EQ(sheet.LaboratoryEcology, c.laboratoryEcology);
+    EXPECT_EQ(std::string(RowCaption(kLaboratoriesRow, sheet.LaboratoryCount).value_or("")),
+              c.laboratoryCaption);
+    EXPECT_EQ(buttons.Build[kLaboratory], c.buildLaboratory);
+  }
+}
+
+// Every start a creator file can give: the tick gives the realmling's own Technology, Industry
+// and Culture back, and each count reads as a short decimal that reads back as itself.
+TEST_F(StartFixture, EveryCreatorStartGivesItsAttributesBack) {
+  auto& realmling = source.Add(200, "Myland", "Oceania");
+  for (int technology = 0; technology <= 100; ++technology) {
+    for (int industry = 0; industry <= 100; ++industry) {
+      realmling[kCatTechnology] = std::to_string(technology);
+      realmling[kCatIndustry] = std::to_string(industry);
+      realmling[kCatCulture] = std::to_string(100 - industry);
+      Start();
+      ConstructionButtons buttons;
+      DeriveBuildingAttributes(state, buttons);
+      ASSERT_EQ(state.Resource(kTechnology), technology) << technology << "/" << industry;
+      ASSERT_EQ(state.Resource(kIndustry), industry) << technology << "/" << industry;
+      ASSERT_EQ(state.Resource(kCulture), 100 - industry) << technology << "/" << industry;
+      for (int kind : {kFactory, kLaboratory, kUniversity}) {
+        const std::string shown = state.Building(kind).Text();
+        ASSERT_EQ(BuildingCount::Parse(shown), state.Building(kind)) << shown;
+        const auto point = shown.find('.');
+        ASSERT_TRUE(point == std::string::npos || shown.size() - point <= 3) << shown;
+      }
+    }
+  }
 }
 
 }  // namespace
