@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "ui/time_text.h"
+
 namespace velmora {
 
 struct QtPlatform::Player {
@@ -202,7 +204,7 @@ bool QtPlatform::AnotherCopyRunning() {
 }
 
 std::string QtPlatform::TimeOfDayText() {
-  return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat).toStdString();
+  return velmora::TimeOfDayText(QTime::currentTime(), QLocale::system()).toStdString();
 }
 
 }  // namespace velmora
