@@ -236,10 +236,13 @@ void SetupWindow::BuildControls() {
   connect(realmlings_, &QTreeWidget::itemClicked, this, after([this](QTreeWidgetItem* item, int) {
             model_->ClickRealmling(realmlings_->indexOfTopLevelItem(item));
           }));
+  // Refresh selects rows with the list's signals blocked, so a change of the current row that
+  // arrives here is the player's (mouse, arrows, Page Up/Down, Home, End) and runs the Click:
+  // the "Realmling:" box always names the realmling that "Start!" would start.
   connect(realmlings_, &QTreeWidget::currentItemChanged, this,
-          [this](QTreeWidgetItem* item, QTreeWidgetItem*) {
-            if (item != nullptr) model_->SelectRealmlingRow(realmlings_->indexOfTopLevelItem(item));
-          });
+          after([this](QTreeWidgetItem* item, QTreeWidgetItem*) {
+            if (item != nullptr) model_->ClickRealmling(realmlings_->indexOfTopLevelItem(item));
+          }));
   connect(players_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
     if (column != 0) return;
     int row = players_->indexOfTopLevelItem(item);
