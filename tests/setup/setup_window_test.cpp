@@ -157,6 +157,7 @@ TEST_F(SetupWindowTest, ClickingARowAppliesTheCombosAndTickingDoesNot) {
   EXPECT_EQ(window->Model().opponents[2].relationChoice, 2);
 
   // A click on the check box ticks the row and copies nothing onto it.
+  players->scrollToItem(players->topLevelItem(3));
   QRect row4 = players->visualItemRect(players->topLevelItem(3));
   QStyleOptionViewItem option;
   option.initFrom(players);
