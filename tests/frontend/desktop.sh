@@ -53,7 +53,7 @@ running() { kill -0 "$pid" 2>/dev/null; }
 ended() { ! running; }
 # Clicks at x, y inside the window titled $1.
 click() {
-  xdotool mousemove --window "$(window "$1")" "$2" "$3" click 1
+  timeout 5 xdotool mousemove --window "$(window "$1")" "$2" "$3" click 1
   sleep 0.2
 }
 # Brings the window titled $1 to the front and presses the keys that follow, one by one.
@@ -61,9 +61,9 @@ keys() {
   local id
   id=$(window "$1")
   shift
-  xdotool windowactivate --sync "$id" 2>/dev/null
+  timeout 5 xdotool windowactivate --sync "$id" 2>/dev/null
   for key in "$@"; do
-    xdotool key --clearmodifiers "$key"
+    timeout 5 xdotool key --clearmodifiers "$key"
     sleep 0.1
   done
   sleep 0.3
@@ -132,7 +132,7 @@ case_options_enter() {
   open_from_menu Options Options || return 1
   click Options 73 182  # the name box
   keys Options ctrl+a
-  xdotool type --delay 30 "Ann Lee"
+  timeout 5 xdotool type --delay 30 "Ann Lee"
   keys Options Return
   cmp -s "$dir/config.ini" "$work/config-before" || fail "Enter in the name box changed config.ini"
   grep -q 'Language=Deutsch.lang' "$dir/config.ini" || fail "config.ini lost its Language"
@@ -148,10 +148,14 @@ case_options_enter() {
 
 # In the setup window the keys choose the realmling as a click does: the "Realmling:" box
 # follows. The box is read as a player would: click it, select all, copy.
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
+clipboard_filled() { [ -n "$(clipboard)" ]; }
 realmling_box() {
+  printf '' | xclip -selection clipboard  # emptied, so an earlier copy is never read as this one
   click "Select game type" 160 224
   keys "Select game type" ctrl+a ctrl+c
-  timeout 5 xclip -o -selection clipboard 2>/dev/null
+  wait_until 5 clipboard_filled
+  clipboard
 }
 case_setup_keys() {
   start "$work/setup" || return 1
