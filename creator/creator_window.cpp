@@ -126,6 +126,8 @@ CreatorWindow::CreatorWindow(const DataFolder& folder, Platform& platform, QWidg
 
   model_.Load();
   Refresh();
+  // The window takes its fixed size now, not when first shown, so it is centred at that size.
+  layout->activate();
 }
 
 // Escape would close the window and lose everything typed in it; only the close box and the

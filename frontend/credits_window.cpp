@@ -94,6 +94,8 @@ CreditsWindow::CreditsWindow(Platform& platform, QWidget* parent)
              "background: #24343f; color: #f0d890;");
   connect(banner, &ClickableLabel::clicked, this,
           [this] { OpenLinkIfWebAddress(platform_, std::string(kOutsideLinks.CreditsAdLink)); });
+  // Enter opens no link and Escape does not close: the close box is the only way out.
+  KeepDesignedKeys(this);
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "frontend/menu_window.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -109,6 +110,14 @@ void MenuWindow::Refresh() {
       button->setText(QString::fromStdString(model_.Caption(key)));
     }
   }
+}
+
+// A close from outside the program (Alt+F4, the task bar) ends it as "Quit Velm" does: a hidden
+// menu would leave the program running with nothing on screen, its music on and its lock held.
+// The program's own closes, when it quits, are not spontaneous and just close the window.
+void MenuWindow::closeEvent(QCloseEvent* event) {
+  if (event->spontaneous()) model_.ClickQuit();
+  QWidget::closeEvent(event);
 }
 
 void MenuWindow::paintEvent(QPaintEvent*) {

@@ -18,6 +18,7 @@ class MenuWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   QPushButton* AddButton(const char* name, int row);

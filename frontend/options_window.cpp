@@ -89,6 +89,8 @@ OptionsWindow::OptionsWindow(const DataFolder& folder, Platform& platform, QWidg
     model_.ClickSetPlayerName();
   });
   connect(done, &QPushButton::clicked, this, &QDialog::accept);
+  // No default button: Enter in the name box stores nothing, each button only its own key.
+  KeepDesignedKeys(this);
 
   model_.Load();
   Refresh();

@@ -29,7 +29,7 @@ ConsoleWindow::ConsoleWindow(ConsoleModel& model, QWidget* parent)
   command_ = new QPlainTextEdit(this);
   command_->setObjectName("Command_txt");
   command_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  command_->setGeometry(QRect(TwipPoint(0, 3855), TwipSize(4575, 600)));
+  command_->setGeometry(QRect(TwipPoint(0, 4455 - 615), TwipSize(4575, 615)));
   command_->installEventFilter(this);
 
   auto* send = new QPushButton("Send", this);
@@ -43,6 +43,8 @@ ConsoleWindow::ConsoleWindow(ConsoleModel& model, QWidget* parent)
   connect(command_, &QPlainTextEdit::textChanged, this,
           [this] { model_.CommandText = command_->toPlainText().toStdString(); });
   connect(send, &QPushButton::clicked, this, &ConsoleWindow::Send);
+  // Send stays the default; Escape does not hide the console, only a close request does.
+  KeepDesignedKeys(this);
   Refresh();
 }
 

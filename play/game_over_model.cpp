@@ -22,6 +22,8 @@ void GameOverModel::SetResult(const GameResultChoice& result) {
 void GameOverModel::ClickMenu() {
   closed = true;
   if (closeScreen) closeScreen();
+  // The song goes with the screen, before leaving the game starts the menu music again.
+  platform_.StopMedia(MediaChannel::EndSong);
   if (leaveGame_) leaveGame_();
 }
 

@@ -30,7 +30,7 @@ class GameOverModel {
   void Load(const std::vector<ScoreRow>& scoreboard);
   void SetResult(const GameResultChoice& result);
   void ClickExport() {}  // "Export table" exports nothing
-  // "Back to menu": the screen closes first, then the game is left.
+  // "Back to menu": the screen closes and its song stops, then the game is left.
   void ClickMenu();
 
   std::function<void()> closeScreen;  // set by the view

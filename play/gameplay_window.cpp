@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "play/gameplay_window_parts.h"
+#include "ui/fitted_font.h"
 #include "ui/pictures.h"
 #include "ui/window_guard.h"
 #include "ui/widgets.h"
@@ -154,6 +155,8 @@ void GameplayWindow::BuildTabs(QWidget* central) {
     }
   }
   tabStrip_->setGeometry(kTabLeft, 4, kWidth - kTabLeft - 4, kTabStripHeight);
+  // All seven captions whole, also where the system's font is larger than the one it was drawn with.
+  SetFittedFont(tabStrip_, tabStrip_->font());
 
   const QRect frameArea(kTabLeft, 4 + kTabStripHeight, kWidth - kTabLeft - 4,
                         kHeight - kTabStripHeight - 8);

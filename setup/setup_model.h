@@ -48,7 +48,8 @@ class SelectrealmlingModel {
   void ClickGameType();          // the Free Play tab
   void SelectMap(int mapIndex);  // Map_cmb: runs the map filter
   void ClickRealmling(int row);  // ItemClick of Realmlings_lst (0-based row)
-  // The list view's own selection moving (keys, code): no ItemClick, Realmling_txt stays.
+  // A row selected from code: no ItemClick, Realmling_txt stays. (The player's selections, by
+  // mouse or keys, are ClickRealmling.)
   void SelectRealmlingRow(int row);
   void ClickPlayer(int row);                   // ItemClick of Players_lst (0-based row)
   void SetPlayerTicked(int row, bool ticked);  // the row's check box, nothing else

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "ui/fitted_font.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -31,11 +32,13 @@ const QColor kPaleGreen(192, 255, 192);
 const QColor kLightGreen(128, 255, 128);
 
 
-// The layout was drawn for Sylfaen; the wider serif faces that stand in for it are set a little
-// smaller so that the texts keep to their boxes.
+// The layout was drawn for Sylfaen, 9 point (buttons 9.75). Where another face stands in for it,
+// each control with a caption or fixed entries gets the size at which its texts keep to its box
+// (SetFittedSerifFont), and so do the map list and the list views' column headers; rows and
+// text boxes keep the design size.
 QFont SetupFont(double points, bool bold = false) {
   QFont font(SerifFamily());
-  font.setPointSizeF(SerifFamily() == QStringLiteral("Sylfaen") ? points : points * 0.85);
+  font.setPointSizeF(points);
   font.setBold(bold);
   return font;
 }
@@ -45,11 +48,11 @@ QLabel* CaptionLabel(QWidget* parent, const char* name, const char* text, QRect 
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setGeometry(rect);
-  label->setFont(SetupFont(9));
   label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
   label->setIndent(centred ? 0 : 4);
   label->setStyleSheet(
       QStringLiteral("QLabel { background: %1; border: 1px solid #202020; }").arg(colour.name()));
+  SetFittedSerifFont(label, 9);
   return label;
 }
 
@@ -64,6 +67,7 @@ QComboBox* DropDown(QWidget* parent, const char* name, QRect rect) {
 template <std::size_t N>
 void Fill(QComboBox* combo, const std::array<std::string_view, N>& names) {
   for (std::string_view name : names) combo->addItem(Text(name));
+  SetFittedSerifFont(combo, 9);
 }
 
 // A region's colour for a portrait that the program does not carry.
@@ -111,7 +115,7 @@ void SetupWindow::BuildControls() {
   gameType_->setDrawBase(false);
   gameType_->setUsesScrollButtons(false);
   gameType_->setElideMode(Qt::ElideRight);
-  gameType_->setFont(SetupFont(8));
+  SetFittedSerifFont(gameType_, 9);
 
   openPlay_ = new QFrame(this);
   openPlay_->setObjectName("OpenPlay_frm");
@@ -122,20 +126,25 @@ void SetupWindow::BuildControls() {
   auto* save = new QPushButton("Create", openPlay_);
   save->setObjectName("SaveProfile_btn");
   save->setGeometry(TwipRect(120, 240, 975, 360));
-  save->setFont(SetupFont(9.75));
   save->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #404040; }"
                                      "QPushButton:pressed { background: #a0e0a0; }")
                           .arg(kPaleGreen.name()));
+  SetFittedSerifFont(save, 9.75);
   profiles_ = DropDown(openPlay_, "Profiles_cmb", TwipRect(1080, 240, 1815, 360));
+  // Fitted to its fixed first entry; the player's profile names are as long as they chose.
+  SetFittedSerifFont(profiles_, 9, false, {Text(kNoSelectedProfile)});
 
   CaptionLabel(openPlay_, "Label4(0)", "Game map:", TwipRect(120, 720, 1335, 780), kLightGreen,
                false);
   map_ = new QListWidget(openPlay_);
   map_->setObjectName("Map_cmb");
   map_->setGeometry(TwipRect(1440, 720, 1455, 780));
-  map_->setFont(SetupFont(9));
   map_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  for (std::string_view name : kMapNames) map_->addItem(Text(name));
+  for (std::string_view name : kMapNames) {
+    auto* item = new QListWidgetItem(Text(name), map_);
+    item->setToolTip(item->text());  // a long name may still end in "..." at the smallest size
+  }
+  SetFittedSerifFont(map_, 9);
 
   CaptionLabel(openPlay_, "Label4(4)", "AIs difficulty:", TwipRect(120, 1515, 1335, 360),
                kLightGreen, false);
@@ -162,18 +171,19 @@ void SetupWindow::BuildControls() {
   players_->setGeometry(TwipRect(120, 3000, 2775, 1095));
   players_->setRootIsDecorated(false);
   players_->setUniformRowHeights(true);
-  players_->setFont(SetupFont(9));
   players_->setToolTip("Click to change IA properties");
   players_->setHeaderLabels({"Player", "Realmling", "Region/Continent", "Relation"});
   const int playerWidths[] = {1000, 1500, 1440, 1200};
   for (int c = 0; c < 4; ++c) players_->setColumnWidth(c, Px(playerWidths[c]));
   players_->header()->setStretchLastSection(false);
+  SetFittedSerifFont(players_->header(), 9);
 
   CaptionLabel(openPlay_, "Label4(7)", "Realmling:", TwipRect(120, 4200, 1335, 360), kPaleGreen,
                true);
   CaptionLabel(openPlay_, "Label4(8)", "Relation:", TwipRect(1560, 4200, 1335, 360), kPaleGreen,
                true);
   iaRealmling_ = DropDown(openPlay_, "IA_Realmling_cmb", TwipRect(120, 4560, 1335, 360));
+  SetFittedSerifFont(iaRealmling_, 9, false, {Text(kAleatory)});
   iaRelation_ = DropDown(openPlay_, "IA_Relation_cmb", TwipRect(1560, 4560, 1335, 360));
   Fill(iaRelation_, kRelationNames);
 
@@ -192,22 +202,23 @@ void SetupWindow::BuildControls() {
     realmlings_->setColumnHidden(c, width == 0);
   }
   realmlings_->header()->setStretchLastSection(false);
+  SetFittedSerifFont(realmlings_->header(), 9);
 
   auto* back = new QPushButton("Back to menu", this);
   back->setObjectName("Back_btn");
   back->setGeometry(TwipRect(120, 5880, 1695, 495));
-  back->setFont(SetupFont(9.75));
+  SetFittedSerifFont(back, 9.75);
   auto* notice = new QLabel("Game loading may take several seconds.", this);
   notice->setObjectName("Label1");
   notice->setGeometry(TwipRect(6480, 5880, 1935, 495));
-  notice->setFont(SetupFont(8.25, true));
   notice->setWordWrap(true);
   notice->setAlignment(Qt::AlignCenter);
   notice->setStyleSheet("QLabel { background: transparent; border: 1px solid #202020; }");
+  SetFittedSerifFont(notice, 8.25, true);
   auto* start = new QPushButton("Start!", this);
   start->setObjectName("Start_btn");
   start->setGeometry(TwipRect(8520, 5880, 1695, 495));
-  start->setFont(SetupFont(9.75));
+  SetFittedSerifFont(start, 9.75);
 
   // Every handler goes to the model and the window redraws from it.
   auto after = [this](auto handler) {
@@ -236,10 +247,13 @@ void SetupWindow::BuildControls() {
   connect(realmlings_, &QTreeWidget::itemClicked, this, after([this](QTreeWidgetItem* item, int) {
             model_->ClickRealmling(realmlings_->indexOfTopLevelItem(item));
           }));
+  // Refresh selects rows with the list's signals blocked, so a change of the current row that
+  // arrives here is the player's (mouse, arrows, Page Up/Down, Home, End) and runs the Click:
+  // the "Realmling:" box always names the realmling that "Start!" would start.
   connect(realmlings_, &QTreeWidget::currentItemChanged, this,
-          [this](QTreeWidgetItem* item, QTreeWidgetItem*) {
-            if (item != nullptr) model_->SelectRealmlingRow(realmlings_->indexOfTopLevelItem(item));
-          });
+          after([this](QTreeWidgetItem* item, QTreeWidgetItem*) {
+            if (item != nullptr) model_->ClickRealmling(realmlings_->indexOfTopLevelItem(item));
+          }));
   connect(players_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
     if (column != 0) return;
     int row = players_->indexOfTopLevelItem(item);

@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "common/file_io.h"
+#include "ui/time_text.h"
 
 namespace velmora {
 
@@ -253,7 +254,7 @@ bool QtPlatform::AnotherCopyRunning() {
 }
 
 std::string QtPlatform::TimeOfDayText() {
-  return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat).toStdString();
+  return velmora::TimeOfDayText(QTime::currentTime(), QLocale::system()).toStdString();
 }
 
 }  // namespace velmora

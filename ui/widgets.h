@@ -1,5 +1,6 @@
 #pragma once
 // Small widgets shared by the windows.
+#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <string_view>
@@ -33,6 +34,12 @@ inline QString Text(std::string_view text) {
 inline constexpr Qt::WindowFlags kFixedDialogFlags =
     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
     Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+
+// Enter and Escape as the game's dialogs are designed: Enter presses a button only where one was
+// made the default on purpose (call this after building the buttons), and Escape closes
+// nothing, for no window of the game has a Cancel button. Left alone, a QDialog lets its push
+// buttons answer Enter and closes on Escape.
+void KeepDesignedKeys(QDialog* dialog);
 
 // Centres a top-level window on the screen it is on.
 void CentreOnScreen(QWidget* window);

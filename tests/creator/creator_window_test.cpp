@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -214,6 +215,19 @@ TEST_F(CreatorWindowTest, EnterClicksNothingAndEscapeKeepsTheWindow) {
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(Find<QTreeWidget>(window, "Squads_lst")->topLevelItemCount(), 0);
   EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(CreatorWindowTest, OpensCentredAtItsRealSize) {
+  const QSize size = window.size();
+  EXPECT_EQ(size.width(), Px(7335));
+  EXPECT_GT(size.height(), Px(5580));  // the menu bar stands above the inner area
+  CentreOnScreen(&window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.size(), size);
+  const QPoint middle = window.screen()->availableGeometry().center();
+  // Within the window frame's few pixels (made before the frame is known).
+  EXPECT_LE((window.frameGeometry().center() - middle).manhattanLength(), 8);
 }
 
 TEST_F(CreatorWindowTest, QuitClosesTheWindow) {

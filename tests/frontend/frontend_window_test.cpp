@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QTreeWidget>
 
 #include "frontend/credits_window.h"
@@ -63,6 +65,29 @@ TEST(MenuWindow, ButtonsAreFoundByNameAndClickThroughTheModel) {
   EXPECT_EQ(platform.openedLinks.size(), 2u);
 }
 
+TEST(MenuWindow, CloseFromTheWindowManagerQuitsLikeQuitVelm) {
+  TempFolder temp;
+  DataFolder folder(temp.Path());
+  GameWide game;
+  FakePlatform platform;
+  RecordingNavigator navigator;
+  MenuModel model(game, folder, platform, navigator);
+  ASSERT_TRUE(model.Load());
+  MenuWindow window(model);
+  window.show();
+  game.GameInProgress = 1;
+  QCloseEvent fromOutside;  // Alt+F4, the task bar's Close
+  QSpontaneKeyEvent::setSpontaneous(&fromOutside);
+  QApplication::instance()->notify(&window, &fromOutside);  // as the window system delivers it
+  EXPECT_EQ(navigator.calls, (std::vector<std::string>{"QuitProgram"}));
+  EXPECT_EQ(game.GameInProgress, 0);
+
+  // The program's own close when it quits does not quit a second time.
+  window.show();
+  window.close();
+  EXPECT_EQ(navigator.Count("QuitProgram"), 1);
+}
+
 TEST(OptionsWindow, ShowsTheStoredNameAndStoresWhatIsChosen) {
   TempFolder temp;
   temp.Write("config.ini", "[Velm]\nPlayer=Ana\n");
@@ -88,6 +113,32 @@ TEST(OptionsWindow, ShowsTheStoredNameAndStoresWhatIsChosen) {
   EXPECT_EQ(platform.messages.size(), 2u);
 }
 
+// Enter in the name box presses no button: it stores neither the language nor the name.
+TEST(OptionsWindow, EnterAndEscapeStoreAndCloseNothing) {
+  TempFolder temp;
+  temp.Write("config.ini", "[Velm]\nPlayer=Ana\nLanguage=Deutsch.lang\n");
+  temp.Write("languages/Deutsch.lang", "");
+  const std::string before = temp.Read("config.ini");
+  DataFolder folder(temp.Path());
+  FakePlatform platform;
+  OptionsWindow window(folder, platform);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
+  }
+  auto* name = Find<QLineEdit>(window, "PlayerName_txt");
+  name->setFocus();
+  QTest::keyClicks(name, " Lee");
+  QTest::keyClick(name, Qt::Key_Return);
+  QTest::keyClick(name, Qt::Key_Escape);
+  QTest::keyClick(Find<QListWidget>(window, "Languages_lst"), Qt::Key_Return);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(temp.Read("config.ini"), before);
+}
+
 TEST(CreditsWindow, ShowsItsHeadersAndOpensEachLink) {
   FakePlatform platform;
   CreditsWindow window(platform);
@@ -105,6 +156,26 @@ TEST(CreditsWindow, ShowsItsHeadersAndOpensEachLink) {
             (std::vector<std::string>{std::string(kOutsideLinks.DonationLink),
                                       std::string(kOutsideLinks.ForumLink),
                                       std::string(kOutsideLinks.CreditsAdLink)}));
+}
+
+// The close box is the credits window's only way out.
+TEST(CreditsWindow, EnterOpensNoLinkAndEscapeDoesNotClose) {
+  FakePlatform platform;
+  CreditsWindow window(platform);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* forum = Find<QPushButton>(window, "Command1");
+  for (QWidget* focus : {static_cast<QWidget*>(Find<QTreeWidget>(window, "Staff_lst")),
+                         static_cast<QWidget*>(forum)}) {
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClick(focus, Qt::Key_Enter);
+    QTest::keyClick(focus, Qt::Key_Escape);
+  }
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(platform.openedLinks.empty());
+  window.close();
+  EXPECT_FALSE(window.isVisible());
 }
 
 }  // namespace

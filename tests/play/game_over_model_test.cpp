@@ -30,16 +30,31 @@ TEST(GameOverModel, LoadPlaysTheSongOnceAndCopiesTheStandings) {
   EXPECT_EQ(model.picture, 1);
 }
 
-TEST(GameOverModel, BackToMenuClosesTheScreenThenLeavesTheGame) {
+TEST(GameOverModel, BackToMenuClosesTheScreenStopsItsSongThenLeavesTheGame) {
   testing::FakePlatform platform;
   DataFolder folder("/games/velmora");
   std::vector<std::string> order;
-  GameOverModel model(folder, platform, [&] { order.push_back("leave"); });
-  model.closeScreen = [&] { order.push_back("close"); };
+  auto mediaSoFar = [&] {
+    std::string calls;
+    for (const testing::MediaCall& call : platform.media) {
+      calls += call.channel == MediaChannel::EndSong ? "song:" : "menu:";
+      calls += call.path.empty() ? "stop " : "play ";
+    }
+    return calls;
+  };
+  GameOverModel model(folder, platform, [&] {
+    order.push_back("leave after " + mediaSoFar());
+    // Leaving the game starts the menu music again.
+    platform.PlayMedia(MediaChannel::MenuMusic, "/games/velmora/sound/Main.mp3", true);
+  });
+  model.closeScreen = [&] { order.push_back("close after " + mediaSoFar()); };
+  model.Load({});
   model.ClickExport();
   EXPECT_TRUE(order.empty());
   model.ClickMenu();
-  EXPECT_EQ(order, (std::vector<std::string>{"close", "leave"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"close after song:play ",
+                                             "leave after song:play song:stop "}));
+  EXPECT_EQ(mediaSoFar(), "song:play song:stop menu:play ");
   EXPECT_TRUE(model.closed);
 }
 

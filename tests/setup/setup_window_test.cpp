@@ -157,6 +157,7 @@ TEST_F(SetupWindowTest, ClickingARowAppliesTheCombosAndTickingDoesNot) {
   EXPECT_EQ(window->Model().opponents[2].relationChoice, 2);
 
   // A click on the check box ticks the row and copies nothing onto it.
+  players->scrollToItem(players->topLevelItem(3));
   QRect row4 = players->visualItemRect(players->topLevelItem(3));
   QStyleOptionViewItem option;
   option.initFrom(players);
@@ -178,6 +179,44 @@ TEST_F(SetupWindowTest, ClickingARealmlingNamesIt) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, inName);
   EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), "Botswana");
   EXPECT_EQ(window->Model().SelectedRealmling()->Cell(kListId), "4");
+}
+
+// Moving the selection with the keys is the player's selection, as a click is: the box follows
+// and "Start!" starts the realmling it names. A row selected by the code names nothing itself.
+TEST_F(SetupWindowTest, KeysChooseARealmlingLikeAClickButCodeDoesNot) {
+  Open();
+  ShowWindow();
+  auto* list = Find<QTreeWidget>("Realmlings_lst");
+  auto* box = Find<QLineEdit>("Realmling_txt");
+  list->setFocus();
+  const struct {
+    std::vector<Qt::Key> keys;
+    const char* name;  // null: wherever the page took it
+  } cases[] = {
+      {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "Botswana"},
+      {{Qt::Key_Up}, "Benin"},
+      {{Qt::Key_End}, "Vanuatu"},
+      {{Qt::Key_PageUp}, nullptr},
+      {{Qt::Key_Home}, "Algeria"},
+      {{Qt::Key_PageDown}, nullptr},
+  };
+  for (const auto& c : cases) {
+    const QString before = box->text();
+    for (Qt::Key key : c.keys) QTest::keyClick(list, key);
+    const int row = list->indexOfTopLevelItem(list->currentItem());
+    EXPECT_EQ(window->Model().Realmlings().selectedRow, row);
+    EXPECT_EQ(box->text(), list->currentItem()->text(0));
+    EXPECT_NE(box->text(), before);
+    if (c.name != nullptr) {
+      EXPECT_EQ(box->text(), c.name);
+    }
+  }
+
+  QTest::keyClick(list, Qt::Key_Home);
+  window->Model().SelectRealmlingRow(9);
+  window->Refresh();
+  EXPECT_EQ(list->indexOfTopLevelItem(list->currentItem()), 9);
+  EXPECT_EQ(box->text(), "Algeria");
 }
 
 TEST_F(SetupWindowTest, FileRealmlingPictureIsFittedKeepingItsProportions) {

@@ -10,6 +10,7 @@
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
 #include "app/application.h"
+#include "ui/time_text.h"
 #include "ui/twips.h"
 
 namespace velmora {
@@ -32,9 +33,16 @@ TEST(ConsoleWindow, SendSignsTheLineAndClosingOnlyHides) {
   EXPECT_TRUE(send->isDefault());
   EXPECT_EQ(log->toPlainText(), "Game started at 10:15:00\n");
 
+  EXPECT_EQ(command->size(), TwipSize(4575, 615));
+  EXPECT_EQ(command->geometry().bottom() + 1, window.height());
+
   model.Show();
   window.Refresh();
   ASSERT_TRUE(window.isVisible());
+  QTest::keyClick(command, Qt::Key_Escape);  // only a close request hides the console
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(model.visible);
   QTest::keyClicks(command, "hello");
   QTest::mouseClick(send, Qt::LeftButton);
   QTest::keyClicks(command, "bye");
@@ -49,6 +57,34 @@ TEST(ConsoleWindow, SendSignsTheLineAndClosingOnlyHides) {
   window.Refresh();
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(log->toPlainText(), "Game started at 10:15:00\n\nPlayer1: hello\nPlayer1: bye");
+}
+
+// The start line's time: the system's long time format, seconds kept, time-zone name dropped.
+TEST(ConsoleTimeText, SystemFormatWithoutTimeZone) {
+  const struct {
+    const char* locale;
+    QTime time;
+    const char* text;
+  } cases[] = {
+      {"en_US", QTime(1, 56, 34), "1:56:34 AM"},
+      {"en_US", QTime(13, 5, 9), "1:05:09 PM"},
+      {"en_GB", QTime(13, 5, 9), "13:05:09"},
+      {"de_DE", QTime(1, 56, 34), "01:56:34"},
+      {"C", QTime(23, 59, 59), "23:59:59"},
+  };
+  for (const auto& c : cases) {
+    const QLocale locale(QString::fromLatin1(c.locale));
+    EXPECT_EQ(TimeOfDayText(c.time, locale).toStdString(), c.text) << c.locale;
+  }
+  // Whatever the locale, no zone name is left and the seconds are there.
+  for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                        QLocale::AnyTerritory)) {
+    const QString text = TimeOfDayText(QTime(10, 20, 37), locale);
+    EXPECT_FALSE(text.contains(QLatin1String("UTC")) || text.contains(QLatin1String("GMT")))
+        << locale.name().toStdString() << " " << text.toStdString();
+    EXPECT_TRUE(text.contains(locale.toString(37)) || text.contains(QLatin1String("37")))
+        << locale.name().toStdString() << " " << text.toStdString();
+  }
 }
 
 TEST(ConsoleWindow, TheApplicationKeepsOneConsoleForTheRun) {

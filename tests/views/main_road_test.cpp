@@ -123,6 +123,11 @@ TEST(MainRoad, FromTheMenuToAWonGameAndBack) {
   EXPECT_TRUE(app.Menu()->isVisible());
   EXPECT_EQ(TopLevel("Game_Over"), nullptr);
   EXPECT_EQ(platform.media.back().channel, MediaChannel::MenuMusic);
+  // The song went with the screen, before the menu music started again.
+  ASSERT_GE(platform.media.size(), 2u);
+  const testing::MediaCall& beforeMusic = platform.media[platform.media.size() - 2];
+  EXPECT_EQ(beforeMusic.channel, MediaChannel::EndSong);
+  EXPECT_TRUE(beforeMusic.path.empty());
 }
 
 }  // namespace

@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# The real program on a desktop as a player meets it: an X server (Xvfb), a real window manager
+# (openbox, whose Alt+F4 closes the focused window) and xdotool as the player's hands. Windows
+# are found by their titles. Each case starts the program from a fresh folder of its own.
+#   desktop.sh <program> [case...]
+set -u
+program=$(realpath "$1")
+shift
+[ -x "$program" ] || { echo "no program at $program"; exit 1; }
+if [ "${1:-}" != "--on-desktop" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" --on-desktop "$@"
+fi
+shift
+
+work=$(mktemp -d)
+pid=""
+wm=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export QT_QPA_PLATFORM=xcb
+export HOME="$work/home"  # the window manager's own settings, not the user's
+mkdir -p "$HOME" "$work/bin"
+# The browser: links that the program opens are written down instead.
+printf '#!/bin/sh\necho "$@" >> "%s/opened-links"\n' "$work" > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+
+# wait_until <seconds> <command...>: true as soon as the command is, false after the time.
+wait_until() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -ge "$end" ] && return 1
+    sleep 0.1
+  done
+}
+# The visible window whose title is exactly $1 (the first one found).
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+shown() { [ -n "$(window "$1")" ]; }
+not_shown() { ! shown "$1"; }
+count() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+visible_titles() {
+  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    xdotool getwindowname "$id"
+  done | sort
+}
+running() { kill -0 "$pid" 2>/dev/null; }
+ended() { ! running; }
+# Clicks at x, y inside the window titled $1.
+click() {
+  timeout 5 xdotool mousemove --window "$(window "$1")" "$2" "$3" click 1
+  sleep 0.2
+}
+# Brings the window titled $1 to the front and presses the keys that follow, one by one.
+keys() {
+  local id
+  id=$(window "$1")
+  shift
+  timeout 5 xdotool windowactivate --sync "$id" 2>/dev/null
+  for key in "$@"; do
+    timeout 5 xdotool key --clearmodifiers "$key"
+    sleep 0.1
+  done
+  sleep 0.3
+}
+fail() {
+  echo "FAIL [$current]: $*"
+  failed=1
+  return 1
+}
+
+# Starts a copy of the program in folder $1 and answers the edition notice.
+start() {
+  local dir=$1
+  mkdir -p "$dir"
+  cp "$program" "$dir/velmora"
+  (cd "$dir" && exec ./velmora >/dev/null 2>&1) &
+  pid=$!
+  wait_until 20 shown "Velm Ostrel" || { fail "no edition notice at the start"; return 1; }
+  keys "Velm Ostrel" Return
+  wait_until 10 shown Velmora || { fail "no main menu after the notice"; return 1; }
+}
+stop() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  pid=""
+}
+
+# The menu's buttons (x, y inside the 721 by 459 menu).
+menu_button() {
+  case $1 in
+    NewGame) echo "360 137" ;;
+    Options) echo "360 221" ;;
+    Credits) echo "360 305" ;;
+  esac
+}
+open_from_menu() {
+  # shellcheck disable=SC2046
+  click Velmora $(menu_button "$1")
+  wait_until 10 shown "$2" || { fail "\"$2\" did not open"; return 1; }
+}
+
+# Closing the menu through the window manager ends the program as "Quit Velm" does, and the next
+# start is a normal one (the edition notice, not "Velm is already running").
+case_menu_close() {
+  start "$work/menu" || return 1
+  keys Velmora alt+F4
+  wait_until 10 ended || { fail "the program runs on after its menu was closed"; return 1; }
+  wait "$pid"
+  local status=$?
+  pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  start "$work/menu" || return 1
+  shown "Velm is already running" && fail "the second start was refused"
+  keys Velmora alt+F4
+  wait_until 10 ended || fail "the second copy runs on after its menu was closed"
+  pid=""
+}
+
+# Enter in the options' name box presses no button: config.ini keeps its Language (and all else).
+case_options_enter() {
+  local dir="$work/options"
+  mkdir -p "$dir/languages"
+  printf '[Velm]\r\nLanguage=Deutsch.lang\r\nPlayer=Ana\r\n' > "$dir/config.ini"
+  : > "$dir/languages/Deutsch.lang"
+  cp "$dir/config.ini" "$work/config-before"
+  start "$dir" || return 1
+  open_from_menu Options Options || return 1
+  click Options 73 182  # the name box
+  keys Options ctrl+a
+  timeout 5 xdotool type --delay 30 "Ann Lee"
+  keys Options Return
+  cmp -s "$dir/config.ini" "$work/config-before" || fail "Enter in the name box changed config.ini"
+  grep -q 'Language=Deutsch.lang' "$dir/config.ini" || fail "config.ini lost its Language"
+  shown Options || fail "Enter closed the options"
+  [ "$(count Velmora)" -eq 1 ] || fail "Enter showed a message"
+  keys Options Escape
+  shown Options || fail "Escape closed the options"
+  keys Options alt+F4
+  wait_until 5 not_shown Options || fail "the close box did not close the options"
+  shown Velmora || fail "the menu went with the options"
+  stop
+}
+
+# In the setup window the keys choose the realmling as a click does: the "Realmling:" box
+# follows. The box is read as a player would: click it, select all, copy.
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
+clipboard_filled() { [ -n "$(clipboard)" ]; }
+realmling_box() {
+  printf '' | xclip -selection clipboard  # emptied, so an earlier copy is never read as this one
+  click "Select game type" 160 224
+  keys "Select game type" ctrl+a ctrl+c
+  wait_until 5 clipboard_filled
+  clipboard
+}
+case_setup_keys() {
+  start "$work/setup" || return 1
+  open_from_menu NewGame "Select game type" || return 1
+  local shown_name
+  while read -r expected presses; do
+    click "Select game type" 300 52  # the list's first row
+    # shellcheck disable=SC2086
+    keys "Select game type" $presses
+    shown_name=$(realmling_box)
+    [ "$shown_name" = "$expected" ] ||
+      fail "after $presses the box shows \"$shown_name\", not \"$expected\""
+  done <<'EOF'
+Botswana Down Down Down
+Vanuatu End
+Algeria End Home
+EOF
+  stop
+}
+
+# The credits window answers neither Enter nor Escape: nothing opens, nothing closes.
+case_credits_keys() {
+  start "$work/credits" || return 1
+  open_from_menu Credits "Credits and Help" || return 1
+  local before
+  before=$(visible_titles)
+  keys "Credits and Help" Return KP_Enter Escape Tab Return Escape
+  [ -e "$work/opened-links" ] && fail "a key opened a link: $(cat "$work/opened-links")"
+  [ "$(visible_titles)" = "$before" ] || fail "the windows changed: $(visible_titles | tr '\n' ',')"
+  keys "Credits and Help" alt+F4
+  wait_until 5 not_shown "Credits and Help" || fail "the close box did not close the credits"
+  stop
+}
+
+cases=("$@")
+[ ${#cases[@]} -gt 0 ] || cases=(menu_close options_enter setup_keys credits_keys)
+
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 10 wm_up || { echo "the window manager did not start"; exit 1; }
+
+failed=0
+for current in "${cases[@]}"; do
+  started=$SECONDS
+  "case_$current"
+  stop
+  echo "$current: done in $((SECONDS - started)) s"
+done
+[ "$failed" -eq 0 ] && echo "desktop: ok"
+exit "$failed"
