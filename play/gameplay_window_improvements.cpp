@@ -187,7 +187,7 @@ void ImprovementsTab::DrawCard(int number) {
   } else if (shown.Requirement == RequirementKind::MinimumTechnology) {
     DrawAmount(card.second.icon, card.second.box, shown.RequiredTechnology, kTechnology);
   } else {
-    card.second.icon->clear();
+    pictures::Clear(card.second.icon);
     card.second.box->clear();
   }
   DrawAmount(card.benefit.icon, card.benefit.box, shown.Benefit.Amount, shown.Benefit.Resource);

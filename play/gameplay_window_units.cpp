@@ -107,10 +107,10 @@ void UnitsTab::BuildCard(int kind, QRect place) {
   picture->setObjectName(QStringLiteral("Unit_img(%1)").arg(kind));
   picture->setGeometry(QRect(QPoint(8, 28), kUnitPicture));
   picture->setAlignment(Qt::AlignCenter);
-  pictures::Show(picture,
-                 tabs::PictureOrStandIn(pictures::Unit(kind), QColor(214, 220, 200),
-                                        velmora::Text(data.Name)),
-                 kUnitPicture);
+  pictures::Show(
+      picture,
+      tabs::PictureOrStandIn(pictures::Unit(kind), QColor(214, 220, 200), velmora::Text(data.Name)),
+      kUnitPicture);
 
   Caption(card, "Cost", QRect(92, 28, 80, 16), true);
   tabs::ResourceIconLabel(card, {}, kMaterials, QPoint(92, 50));

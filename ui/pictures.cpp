@@ -2,8 +2,8 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QImage>
 #include <QIconEngine>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -66,7 +66,8 @@ class Keeper : public QObject {
   }
 
   static Keeper* Of(QLabel* label) {
-    QObject* found = label->findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
+    QObject* found =
+        label->findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
     return static_cast<Keeper*>(found);
   }
 
@@ -228,16 +229,15 @@ QPixmap Render(const Picture& picture, QSize logical, qreal ratio) {
     // Already the pixels the screen wants: shown as they are.
     result = QPixmap::fromImage(std::move(source));
   } else {
-    const QImage scaled =
-        source.size() == target
-            ? source
-            : source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = source.size() == target ? source
+                                                  : source.scaled(target, Qt::IgnoreAspectRatio,
+                                                                  Qt::SmoothTransformation);
     QImage canvas(device, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(picture.fill);
     QPainter painter(&canvas);
-    painter.drawImage(QPoint((device.width() - target.width()) / 2,
-                             (device.height() - target.height()) / 2),
-                      scaled);
+    painter.drawImage(
+        QPoint((device.width() - target.width()) / 2, (device.height() - target.height()) / 2),
+        scaled);
     painter.end();
     result = QPixmap::fromImage(std::move(canvas));
   }

@@ -26,7 +26,8 @@ inline int PxOfTwips(double twips) {
 // A pointer position in logical pixels to twips: the whole pixel it falls in, so that a click
 // gives the same twips on a screen of any density.
 inline int TwipsOfPointer(double logicalPixels) {
-  const double bounded = std::isfinite(logicalPixels) ? std::clamp(logicalPixels, -1.0e6, 1.0e6) : 0.0;
+  const double bounded =
+      std::isfinite(logicalPixels) ? std::clamp(logicalPixels, -1.0e6, 1.0e6) : 0.0;
   return static_cast<int>(std::floor(bounded)) * kTwipsPerPixel;
 }
 

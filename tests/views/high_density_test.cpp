@@ -161,8 +161,7 @@ TEST_F(HighDensityGame, MapAndMarkersStandOnTheirTwips) {
     ASSERT_TRUE(positions.Has(id));
     const MarkerPosition& at = positions.At(id);
     const QString name = QStringLiteral("Country_img(%1)").arg(id);
-    ExpectPicture(*window, name,
-                  QRect(PxOfTwips(at.RegionLeft), PxOfTwips(at.RegionTop), 33, 33),
+    ExpectPicture(*window, name, QRect(PxOfTwips(at.RegionLeft), PxOfTwips(at.RegionTop), 33, 33),
                   QSize(33, 33));
     ExpectCrisp(*window, name, pictures::Marker(id));
   }
@@ -218,8 +217,7 @@ TEST(HighDensity, BattleFlagsUnitsAndBackground) {
   ExpectCrisp(window, "Player_Flag_img", pictures::Marker(12));
   ExpectPicture(window, "Enemy_Flag_img", QRect(593 - 182, 6, 33, 33), QSize(33, 33));
   ExpectPicture(window, "Player_Military_img", QRect(6, 46, 40, 40), QSize(40, 40));
-  ExpectPicture(window, "Enemy_Aircraft_img", QRect(593 - 182, 46 + 3 * 53, 40, 40),
-                QSize(40, 40));
+  ExpectPicture(window, "Enemy_Aircraft_img", QRect(593 - 182, 46 + 3 * 53, 40, 40), QSize(40, 40));
 }
 
 TEST(HighDensity, CreatorAndLocationPicturesAndClicks) {
@@ -285,9 +283,9 @@ TEST(HighDensity, RenderTakesTheTwinAboveOneAndAFilesOwnPixels) {
   EXPECT_EQ(pictures::NaturalSize(wide), QSize(40, 10));
   EXPECT_EQ(pictures::Load(wide, 2.0).deviceIndependentSize().toSize(), QSize(40, 10));
   // Contained: whole, centred, proportions kept; the rest stays clear.
-  const QImage contained = pictures::Render({wide, pictures::Fit::Contain, Qt::transparent, {}},
-                                            QSize(20, 20), 2.0)
-                               .toImage();
+  const QImage contained =
+      pictures::Render({wide, pictures::Fit::Contain, Qt::transparent, {}}, QSize(20, 20), 2.0)
+          .toImage();
   EXPECT_EQ(contained.size(), QSize(40, 40));
   EXPECT_EQ(contained.pixelColor(20, 5).alpha(), 0);
   EXPECT_EQ(contained.pixelColor(20, 20).alpha(), 255);
