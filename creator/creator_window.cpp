@@ -85,8 +85,10 @@ void ShowPicture(ClickableLabel* image, QString& shown, const std::string& file,
                  const QString& placeholder) {
   const QString wanted = file.empty() ? placeholder : QString::fromStdString(file);
   if (wanted == shown) return;
-  QPixmap picture = pictures::Load(wanted);
-  image->setPixmap(picture.isNull() ? pictures::Load(placeholder) : picture);
+  // Stretched to the image's place, as the player's picture is shown and copied as it stands.
+  if (!pictures::Show(image, wanted, pictures::Fit::Stretch)) {
+    pictures::Show(image, placeholder, pictures::Fit::Stretch);
+  }
   shown = wanted;
 }
 
@@ -186,7 +188,6 @@ void CreatorWindow::BuildRealmlingPanel(QFrame* panel) {
   transparentImage_ = new ClickableLabel(panel);
   transparentImage_->setObjectName("Realmling_transparent_img");
   transparentImage_->setGeometry(TwipRect(120, 120, 2055, 1695));
-  transparentImage_->setScaledContents(true);
   transparentImage_->setToolTip("Image with transparent background");
   transparentImage_->setCursor(Qt::PointingHandCursor);
   connect(transparentImage_, &ClickableLabel::clicked, this,
@@ -194,7 +195,6 @@ void CreatorWindow::BuildRealmlingPanel(QFrame* panel) {
   whiteImage_ = new ClickableLabel(panel);
   whiteImage_->setObjectName("Realmling_white_img");
   whiteImage_->setGeometry(TwipRect(2280, 120, 2055, 1695));
-  whiteImage_->setScaledContents(true);
   whiteImage_->setToolTip("Image with white background");
   whiteImage_->setCursor(Qt::PointingHandCursor);
   connect(whiteImage_, &ClickableLabel::clicked, this,
@@ -263,8 +263,7 @@ void CreatorWindow::BuildRealmlingPanel(QFrame* panel) {
   auto* banner = new QLabel(panel);
   banner->setObjectName("Facebook_img");
   banner->setGeometry(TwipRect(3840, 2640, 1800, 360));
-  banner->setPixmap(pictures::Load(QStringLiteral(":/creator/social_banner.png")));
-  banner->setScaledContents(true);
+  pictures::Show(banner, pictures::Resource("creator/social_banner.png"), pictures::Fit::Stretch);
   link_ = Box(panel, 15, 3840, 3000, 3375);
   connect(link_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (!refreshing_) model_.facebookLink = text.toStdString();

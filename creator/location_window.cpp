@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <cmath>
 #include <functional>
 
 #include "ui/pictures.h"
@@ -46,12 +45,10 @@ class MapPicture : public QLabel {
   void Report(QMouseEvent* event) {
     if (!pointerMoved) return;
     const QPointF at = event->position();
-    pointerMoved(static_cast<float>(at.x() * kTwipsPerPixel),
-                 static_cast<float>(at.y() * kTwipsPerPixel));
+    pointerMoved(static_cast<float>(TwipsOfPointer(at.x())),
+                 static_cast<float>(TwipsOfPointer(at.y())));
   }
 };
-
-int PixelsOf(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 }  // namespace
 
@@ -66,10 +63,9 @@ LocationWindow::LocationWindow(LocationModel& model, QWidget* parent)
   auto* map = new MapPicture(this);
   map->setObjectName("Map_extended_img");
   map->setGeometry(TwipRect(0, 0, kRegionMapWidthTwips, kRegionMapHeightTwips));
-  map->setScaledContents(true);
   map->setToolTip("Click to select location");
   map->setMouseTracking(true);
-  map->setPixmap(pictures::Load(pictures::Map(model_.mapIndex)));
+  pictures::Show(map, pictures::Map(model_.mapIndex), pictures::Fit::Stretch);
   map->pointerMoved = [this](float x, float y) { model_.MovePointer(x, y); };
   map->clicked = [this] { Run([this] { model_.ClickMap(); }); };
   map_ = map;
@@ -77,14 +73,13 @@ LocationWindow::LocationWindow(LocationModel& model, QWidget* parent)
   // Above the map, so a click on the marker stays with the marker.
   marker_ = new ClickableLabel(this);
   marker_->setObjectName("Realmling_img");
-  marker_->setScaledContents(true);
   marker_->resize(TwipSize(kMarkerTwips, kMarkerTwips));
-  QPixmap picture;
-  if (!model_.markerFile.empty())
-    picture = pictures::Load(QString::fromStdString(model_.markerFile));
-  if (picture.isNull())
-    picture = pictures::Load(QStringLiteral(":/creator/placeholder_transparent.png"));
-  marker_->setPixmap(picture);
+  // Stretched to the marker's square, as the creator shows the same picture.
+  if (model_.markerFile.empty() ||
+      !pictures::Show(marker_, QString::fromStdString(model_.markerFile), pictures::Fit::Stretch)) {
+    pictures::Show(marker_, pictures::Resource("creator/placeholder_transparent.png"),
+                   pictures::Fit::Stretch);
+  }
   marker_->raise();
 
   auto* coordinates = new QLabel("Coordinates:", this);
@@ -123,7 +118,7 @@ void LocationWindow::Run(Handler handler) {
 }
 
 void LocationWindow::Refresh() {
-  marker_->move(PixelsOf(model_.markerLeft), PixelsOf(model_.markerTop));
+  marker_->move(PxOfTwips(model_.markerLeft), PxOfTwips(model_.markerTop));
   xAxis_->setText(Text(model_.xAxis));
   yAxis_->setText(Text(model_.yAxis));
 }

@@ -14,11 +14,7 @@ namespace velmora {
 
 namespace {
 void SetPicture(QLabel* label, const QString& path, const QString& fallback, const QString& style) {
-  QPixmap picture = pictures::Load(path);
-  if (!picture.isNull()) {
-    label->setPixmap(picture);
-    label->setScaledContents(true);
-  } else {
+  if (!pictures::Show(label, path, pictures::Fit::Stretch)) {
     label->setText(fallback);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(style);

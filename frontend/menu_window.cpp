@@ -20,16 +20,15 @@ MenuWindow::MenuWindow(MenuModel& model, QWidget* parent)
   setObjectName("Menu");
   setWindowTitle("Velmora");
   setFixedSize(kWidth, kHeight);
-  background_ = pictures::Load(pictures::Resource("menu/background.png"));
 
   auto* title = new QLabel(this);
   title->setObjectName("Image2");
-  QPixmap titlePicture = pictures::Load(pictures::Resource("menu/title.png"));
-  if (!titlePicture.isNull()) {
-    title->setPixmap(titlePicture);
-    title->setGeometry((kWidth - titlePicture.width()) / 2, 18, titlePicture.width(),
-                       titlePicture.height());
-  } else {
+  const QString titlePath = pictures::Resource("menu/title.png");
+  const QSize titleSize = pictures::NaturalSize(titlePath);
+  if (!titleSize.isEmpty()) {
+    title->setGeometry((kWidth - titleSize.width()) / 2, 18, titleSize.width(), titleSize.height());
+  }
+  if (titleSize.isEmpty() || !pictures::Show(title, titlePath)) {
     title->setText("VELMORA");
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet("color: #f7e9c4; font: bold 40px '" + SerifFamily() + "';");
@@ -77,11 +76,7 @@ MenuWindow::MenuWindow(MenuModel& model, QWidget* parent)
   banner->setCursor(Qt::PointingHandCursor);
   banner->setToolTip("Share Velmora with your friends and earn rewards for every link they open!");
   banner->setGeometry(3, kHeight - kBannerHeight - 3, kWidth - 6, kBannerHeight);
-  QPixmap bannerPicture = pictures::Load(pictures::Resource("menu/banner.png"));
-  if (!bannerPicture.isNull()) {
-    banner->setPixmap(bannerPicture);
-    banner->setScaledContents(true);
-  } else {
+  if (!pictures::Show(banner, pictures::Resource("menu/banner.png"), pictures::Fit::Stretch)) {
     banner->setText("Maps made with Natural Earth \xE2\x80\x94 free vector and raster map data");
     banner->setAlignment(Qt::AlignCenter);
     banner->setStyleSheet("background: #24343f; color: #f0d890;");
@@ -123,8 +118,15 @@ void MenuWindow::closeEvent(QCloseEvent* event) {
 void MenuWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QRect area(0, 0, kWidth, kHeight - kBannerHeight);
+  // Prepared once for the screen the window stands on, again when it moves to another density.
+  if (background_.isNull() || background_.devicePixelRatio() != pictures::RatioOf(this)) {
+    pictures::Picture background;
+    background.path = pictures::Resource("menu/background.png");
+    background.fit = pictures::Fit::Stretch;
+    background_ = pictures::Render(background, area.size(), pictures::RatioOf(this));
+  }
   if (!background_.isNull()) {
-    painter.drawPixmap(area, background_);
+    painter.drawPixmap(area.topLeft(), background_);
   } else {
     QLinearGradient gradient(0, 0, 0, area.height());
     gradient.setColorAt(0, QColor(34, 72, 104));

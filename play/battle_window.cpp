@@ -71,13 +71,8 @@ QLineEdit* LockedBox(QWidget* parent, const QString& name, const QString& tip,
 }
 
 // A flag is the realmling's map marker; a missing picture leaves the place empty.
-QPixmap FlagPicture(const std::string& ref) {
-  if (ref.empty()) return {};
-  QPixmap picture = pictures::Load(Text(ref));
-  if (!picture.isNull() && picture.size() != QSize(kFlagSize, kFlagSize)) {
-    picture = picture.scaled(kFlagSize, kFlagSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  }
-  return picture;
+void ShowFlag(QLabel* flag, const std::string& ref) {
+  pictures::Show(flag, Text(ref), pictures::Fit::Contain, QSize(kFlagSize, kFlagSize));
 }
 
 }  // namespace
@@ -92,9 +87,8 @@ BattleWindow::BattleWindow(BattleModel& model, QWidget* parent)
 
   auto* background = new QLabel(this);
   background->setObjectName("Background_img");
-  background->setScaledContents(true);
-  background->setPixmap(pictures::Load(pictures::Resource("battle/background.png")));
   background->setGeometry(rect());
+  pictures::Show(background, pictures::Resource("battle/background.png"), pictures::Fit::Stretch);
 
   BuildSide(player_, "Player", 6);
   BuildSide(enemy_, "Enemy", 593 - kSideWidth);
@@ -144,9 +138,8 @@ void BattleWindow::BuildSide(SideControls& side, const QString& prefix, int left
     const QString unit = prefix + "_" + kKindWords[kind];
     auto* picture = new QLabel(this);
     picture->setObjectName(unit + "_img");
-    picture->setScaledContents(true);
-    picture->setPixmap(pictures::Load(pictures::Unit(kind)));
     picture->setGeometry(left, top, kUnitPicture, kUnitPicture);
+    pictures::Show(picture, pictures::Unit(kind), pictures::Fit::Stretch);
     const QString kindName = Text(kUnitKindNames[static_cast<std::size_t>(kind)]);
     FieldLabel(this, unit + "_lbl", kindName, 12, true, Qt::AlignLeft | Qt::AlignVCenter)
         ->setGeometry(left + kUnitPicture + 6, top, 130, 16);
@@ -188,7 +181,7 @@ void BattleWindow::BuildMiddleColumn(SideControls& side, const QString& prefix,
 void BattleWindow::RefreshSide(SideControls& side, const BattleSide& shown) {
   side.name->setText(Text(shown.RealmlingName));
   side.heading->setText(Text(shown.Heading));
-  side.flag->setPixmap(FlagPicture(shown.Flag));
+  ShowFlag(side.flag, shown.Flag);
   for (int kind = 0; kind < kBattleUnitKinds; ++kind) {
     side.amount[static_cast<std::size_t>(kind)]->setText(
         QString::number(shown.Count[static_cast<std::size_t>(kind)]));

@@ -26,32 +26,31 @@ QString Rgb(unsigned bgr) {
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
-QPixmap ResultPicture(int picture) {
+pictures::Picture ResultPicture(int picture) {
   if (picture != 1 && picture != 2) return {};
   const bool victory = picture == 1;
-  QPixmap stored =
-      pictures::Load(pictures::Resource(victory ? "result/victory.png" : "result/defeat.png"));
-  if (!stored.isNull()) return stored;
-  // Drawn in the screen's own colours: a sunrise for a victory, a dusk for a defeat.
-  QPixmap drawn(TwipSize(4455, 2085));
-  QPainter painter(&drawn);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient sky(0, 0, 0, drawn.height());
-  sky.setColorAt(0, victory ? QColor(255, 236, 170) : QColor(70, 70, 110));
-  sky.setColorAt(1, victory ? QColor(235, 140, 40) : QColor(30, 30, 50));
-  painter.fillRect(drawn.rect(), sky);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(victory ? QColor(255, 250, 220) : QColor(150, 150, 170));
-  const int sun = drawn.height() / 2;
-  painter.drawEllipse(QPoint(drawn.width() / 2, drawn.height()), sun, sun);
-  QFont font(SerifFamily());
-  font.setPixelSize(drawn.height() / 3);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(victory ? QColor(110, 50, 0) : QColor(230, 230, 240));
-  painter.drawText(drawn.rect().adjusted(0, 8, 0, -drawn.height() / 3), Qt::AlignCenter,
-                   victory ? QStringLiteral("VICTORY") : QStringLiteral("DEFEAT"));
-  return drawn;
+  pictures::Picture shown;
+  shown.path = pictures::Resource(victory ? "result/victory.png" : "result/defeat.png");
+  shown.fit = pictures::Fit::Stretch;
+  // Drawn in the screen's own colours when missing: a sunrise for a victory, a dusk for a defeat.
+  shown.standIn = [victory](QPainter& painter, const QRect& place) {
+    QLinearGradient sky(0, 0, 0, place.height());
+    sky.setColorAt(0, victory ? QColor(255, 236, 170) : QColor(70, 70, 110));
+    sky.setColorAt(1, victory ? QColor(235, 140, 40) : QColor(30, 30, 50));
+    painter.fillRect(place, sky);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(victory ? QColor(255, 250, 220) : QColor(150, 150, 170));
+    const int sun = place.height() / 2;
+    painter.drawEllipse(QPoint(place.width() / 2, place.height()), sun, sun);
+    QFont font(SerifFamily());
+    font.setPixelSize(place.height() / 3);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(victory ? QColor(110, 50, 0) : QColor(230, 230, 240));
+    painter.drawText(place.adjusted(0, 8, 0, -place.height() / 3), Qt::AlignCenter,
+                     victory ? QStringLiteral("VICTORY") : QStringLiteral("DEFEAT"));
+  };
+  return shown;
 }
 
 GameOverWindow::GameOverWindow(GameOverModel& model, QWidget* parent)
@@ -70,7 +69,6 @@ GameOverWindow::GameOverWindow(GameOverModel& model, QWidget* parent)
   frame->setGeometry(QRect(TwipPoint(120, 120) - QPoint(1, 1), TwipSize(4455, 2085) + QSize(2, 2)));
   picture_ = new QLabel(this);
   picture_->setObjectName("Result_img");
-  picture_->setScaledContents(true);
   picture_->setGeometry(QRect(TwipPoint(120, 120), TwipSize(4455, 2085)));
 
   result_ = new QLabel(this);
@@ -123,7 +121,7 @@ void GameOverWindow::closeEvent(QCloseEvent* event) {
 
 void GameOverWindow::Refresh() {
   result_->setText(Text(model_.resultLine));
-  picture_->setPixmap(ResultPicture(model_.picture));
+  pictures::Show(picture_, ResultPicture(model_.picture));
   positions_->clear();
   for (const StandingRow& row : model_.positions) {
     positions_->addTopLevelItem(new QTreeWidgetItem(QStringList{

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "play/game_over_model.h"
+#include "ui/pictures.h"
 
 class QLabel;
 class QTreeWidget;
@@ -29,6 +30,6 @@ class GameOverWindow : public QDialog {
 
 // The result picture: picture 1 a victory, 2 a defeat; a drawn stand-in when the program
 // carries no such picture, nothing for 0.
-QPixmap ResultPicture(int picture);
+pictures::Picture ResultPicture(int picture);
 
 }  // namespace velmora

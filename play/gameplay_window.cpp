@@ -145,13 +145,14 @@ void GameplayWindow::BuildTabs(QWidget* central) {
   // All seven tabs stand in one row, without scroll arrows.
   tabStrip_->setUsesScrollButtons(false);
   tabStrip_->setElideMode(Qt::ElideRight);
+  tabStrip_->setIconSize(QSize(16, 16));
   for (int tab = 1; tab <= kTabCount; ++tab) {
-    QPixmap icon = pictures::Load(pictures::TabIcon(tab));
+    const QIcon icon = pictures::Icon(pictures::TabIcon(tab), QSize(16, 16));
     QString caption = Text(kTabCaptions[static_cast<std::size_t>(tab - 1)]);
     if (icon.isNull()) {
       tabStrip_->addTab(caption);
     } else {
-      tabStrip_->addTab(QIcon(icon), caption);
+      tabStrip_->addTab(icon, caption);
     }
   }
   tabStrip_->setGeometry(kTabLeft, 4, kWidth - kTabLeft - 4, kTabStripHeight);

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "play/construction.h"
 #include "play/gameplay_window_parts.h"
+#include "play/gameplay_window_tab_widgets.h"
 #include "ui/pictures.h"
 #include "ui/widgets.h"
 
@@ -49,10 +50,7 @@ QWidget* ConstructionTab::MakeCard(int kind) {
   picture->setObjectName(QString("Building_img(%1)").arg(kind));
   picture->setGeometry(10, 36, kPictureSize.width(), kPictureSize.height());
   picture->setAlignment(Qt::AlignCenter);
-  QPixmap pixmap = pictures::Load(pictures::Building(kind));
-  if (!pixmap.isNull()) {
-    picture->setPixmap(pixmap.scaled(kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  } else {
+  if (!pictures::Show(picture, pictures::Building(kind))) {
     // No picture: a plain tile with the building's initial keeps the card's shape.
     picture->setText(Text(kBuildingNames[k]).left(1));
     QFont initial(SerifFamily());
@@ -87,7 +85,7 @@ QWidget* ConstructionTab::MakeCard(int kind) {
   for (const Line& line : lines) {
     auto* icon = new QLabel(card);
     icon->setGeometry(10, top + 3, 16, 16);
-    icon->setPixmap(ResourceIconPixmap(line.resource));
+    tabs::ShowResourceIcon(icon, line.resource);
     auto* label = new QLabel(line.label, card);
     label->setGeometry(32, top, 140, 22);
     QLineEdit* amount = MakeBox(card, QString("%1(%2)").arg(line.amountName).arg(kind), 64);

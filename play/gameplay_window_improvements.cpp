@@ -50,7 +50,7 @@ bool SameImprovement(const Improvement& a, const Improvement& b) {
 
 void DrawAmount(QLabel* icon, QLineEdit* box, int32_t amount, int resource) {
   if (icon != nullptr) {
-    icon->setPixmap(tabs::ResourceIconPixmap(resource));
+    tabs::ShowResourceIcon(icon, resource);
     icon->setToolTip(
         resource >= 0 && resource < kResourceCount
             ? QString::fromUtf8(kResourceNames[static_cast<std::size_t>(resource)].data())
@@ -157,11 +157,8 @@ void ImprovementsTab::SetImprovementPictures(const RegionalImprovementPictures& 
 }
 
 void ImprovementsTab::ShowPicture(int number, const QString& path) {
-  QPixmap picture = tabs::PictureOrStandIn(path, kPictureSize, QColor(236, 232, 220), QString());
-  if (picture.size() != kPictureSize) {
-    picture = picture.scaled(kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  }
-  cards_[static_cast<std::size_t>(number - 1)].picture->setPixmap(picture);
+  pictures::Show(cards_[static_cast<std::size_t>(number - 1)].picture,
+                 tabs::PictureOrStandIn(path, QColor(236, 232, 220), QString()), kPictureSize);
 }
 
 void ImprovementsTab::Refresh() {
@@ -190,7 +187,7 @@ void ImprovementsTab::DrawCard(int number) {
   } else if (shown.Requirement == RequirementKind::MinimumTechnology) {
     DrawAmount(card.second.icon, card.second.box, shown.RequiredTechnology, kTechnology);
   } else {
-    card.second.icon->clear();
+    pictures::Clear(card.second.icon);
     card.second.box->clear();
   }
   DrawAmount(card.benefit.icon, card.benefit.box, shown.Benefit.Amount, shown.Benefit.Resource);

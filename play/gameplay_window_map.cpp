@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QVariant>
-#include <cmath>
 
 #include "common/codes.h"
 #include "play/gameplay_window_tab_widgets.h"
@@ -26,37 +25,22 @@ const QColor kSea(163, 201, 228);
 const QColor kPanelColour(255, 250, 235);
 constexpr int kMarkerSize = 33;
 
-int TwipsToPx(double twips) {
-  // The rules keep markers on the map; the bound here only keeps the conversion defined.
-  if (!(twips > -1.0e9 && twips < 1.0e9)) twips = 0.0;
-  return Px(static_cast<int>(std::lround(twips)));
-}
-
-// A marker drawn in place of a missing picture: a round pin, gold for the player.
-QPixmap StandInMarker(int owner) {
-  QPixmap pin(kMarkerSize, kMarkerSize);
-  pin.fill(Qt::transparent);
-  QPainter painter(&pin);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(Qt::white, 2));
-  painter.setBrush(owner == 0 ? QColor(230, 170, 20) : QColor(190, 30, 40));
-  painter.drawEllipse(QRectF(4, 4, 25, 25));
-  painter.setPen(Qt::white);
-  QFont font = painter.font();
-  font.setPixelSize(12);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.drawText(QRect(4, 4, 25, 25), Qt::AlignCenter, QString::number(owner));
-  return pin;
-}
-
-QPixmap MarkerPicture(int owner, int id, const std::string& path) {
-  QPixmap picture = pictures::Load(path.empty() ? pictures::Marker(id) : Text(path));
-  if (picture.isNull()) return StandInMarker(owner);
-  if (picture.size() != QSize(kMarkerSize, kMarkerSize)) {
-    picture =
-        picture.scaled(kMarkerSize, kMarkerSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  }
+// A realmling's marker; a missing picture gives a round pin, gold for the player.
+pictures::Picture MarkerPicture(int owner, int id, const std::string& path) {
+  pictures::Picture picture;
+  picture.path = path.empty() ? pictures::Marker(id) : Text(path);
+  picture.standIn = [owner](QPainter& painter, const QRect& place) {
+    const QRectF pin = QRectF(place).adjusted(4, 4, -4, -4);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setBrush(owner == 0 ? QColor(230, 170, 20) : QColor(190, 30, 40));
+    painter.drawEllipse(pin);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(pin, Qt::AlignCenter, QString::number(owner));
+  };
   return picture;
 }
 
@@ -150,7 +134,7 @@ void MapTab::BuildPanel() {
   auto symbol = [this](const QString& word, const QColor& colour, QPoint place) {
     auto* icon = new QLabel(infoFrame_);
     icon->setGeometry(QRect(place, QSize(16, 16)));
-    icon->setPixmap(tabs::PictureOrStandIn({}, QSize(16, 16), colour, word));
+    pictures::Show(icon, tabs::PictureOrStandIn({}, colour, word));
     return icon;
   };
   symbol("P", QColor(255, 215, 90), QPoint(8, 74))->setToolTip("Points");
@@ -210,9 +194,9 @@ void MapTab::ShowMap(std::optional<int> map) {
     const std::size_t at = static_cast<std::size_t>(i);
     // Each map's picture is loaded the first time that map is shown.
     if (shown && !backgroundLoaded_[at]) {
-      QPixmap picture = tabs::PictureOrStandIn(pictures::Map(i), size(), kSea, QString());
-      if (picture.size() != size()) picture = picture.scaled(size());
-      backgrounds_[at]->setPixmap(picture);
+      pictures::Picture picture = tabs::PictureOrStandIn(pictures::Map(i), kSea, QString());
+      picture.fit = pictures::Fit::Stretch;
+      pictures::Show(backgrounds_[at], picture, size());
       backgroundLoaded_[at] = true;
     }
     regions_[at]->setVisible(shown);
@@ -248,8 +232,8 @@ void MapTab::PlaceMarkers() {
     auto* marker = new ClickableLabel(region);
     marker->setObjectName(Text(placed.ObjectName));
     marker->setProperty("Tag", QString::number(placed.Owner));
-    marker->setGeometry(TwipsToPx(placed.Left), TwipsToPx(placed.Top), kMarkerSize, kMarkerSize);
-    marker->setPixmap(MarkerPicture(placed.Owner, placed.RealmlingID, placed.PicturePath));
+    marker->setGeometry(PxOfTwips(placed.Left), PxOfTwips(placed.Top), kMarkerSize, kMarkerSize);
+    pictures::Show(marker, MarkerPicture(placed.Owner, placed.RealmlingID, placed.PicturePath));
     marker->setCursor(Qt::PointingHandCursor);
     const MapMarker clicked{
         placed.Owner,       placed.RealmlingID, placed.BuiltIn ? -1 : *drawnMap_,
@@ -284,14 +268,14 @@ void MapTab::DrawPanel() {
   tabs::SetIfChanged(points_, Text(shown.Points));
   tabs::SetIfChanged(esteem_, Text(shown.Esteem));
   if (shown.HasPicture) {
-    QPixmap picture = MarkerPicture(shown.Owner, shown.PictureRealmlingID, shown.PicturePath);
-    picture_->setPixmap(picture);
+    pictures::Show(picture_,
+                   MarkerPicture(shown.Owner, shown.PictureRealmlingID, shown.PicturePath));
   } else {
-    picture_->clear();
+    pictures::Clear(picture_);
   }
-  allied_->setPixmap(tabs::YesNoPixmap(shown.Allied));
+  pictures::Show(allied_, tabs::YesNoPicture(shown.Allied));
   allied_->setProperty("Yes", shown.Allied);
-  trading_->setPixmap(tabs::YesNoPixmap(shown.Trading));
+  pictures::Show(trading_, tabs::YesNoPicture(shown.Trading));
   trading_->setProperty("Yes", shown.Trading);
   tabs::SetIfChanged(tradeBloc_, Text(shown.TradeBloc));
   tabs::SetIfChanged(commerce_[0], Text(shown.Imports));
@@ -299,9 +283,9 @@ void MapTab::DrawPanel() {
   const std::optional<int> traded[] = {shown.ImportResource, shown.ExportResource};
   for (std::size_t side = 0; side < 2; ++side) {
     if (traded[side]) {
-      commerceIcons_[side]->setPixmap(tabs::ResourceIconPixmap(*traded[side]));
+      tabs::ShowResourceIcon(commerceIcons_[side], *traded[side]);
     } else {
-      commerceIcons_[side]->clear();
+      pictures::Clear(commerceIcons_[side]);
     }
   }
   infoFrame_->setVisible(panel_.PanelVisible);

@@ -24,8 +24,6 @@ QColor ToQColor(const DisplayColour& colour, const QColor& system);
 void ApplyLook(QWidget* widget, const TextLook& look);
 // A locked, centred box of the game window, as every figure is shown in.
 QLineEdit* MakeBox(QWidget* parent, const QString& name, int width);
-// The icon of a resource, or an empty pixmap when the picture is missing.
-QPixmap ResourceIconPixmap(int index);
 
 // A text a control shows, remembered so that an unchanged value is not set again.
 class ShownText {

@@ -154,10 +154,8 @@ QWidget* ProductionTab::MakeRow(int row) {
   auto* picture = new QLabel(frame);
   picture->setFixedSize(48, 48);
   picture->setAlignment(Qt::AlignCenter);
-  QPixmap pixmap = pictures::Load(pictures::Building(kRowBuilding[r]));
-  if (!pixmap.isNull()) {
-    picture->setPixmap(pixmap.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  }
+  pictures::Show(picture, pictures::Building(kRowBuilding[r]), pictures::Fit::Contain,
+                 QSize(48, 48));
   outer->addWidget(picture, 0, Qt::AlignVCenter);
 
   auto* sums = new QVBoxLayout();

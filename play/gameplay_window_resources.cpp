@@ -7,12 +7,15 @@
 
 #include "common/numbers.h"
 #include "play/gameplay_window_parts.h"
+#include "play/gameplay_window_tab_widgets.h"
 #include "ui/pictures.h"
 #include "ui/widgets.h"
 
 namespace velmora {
 
 namespace {
+constexpr int kPortraitSize = 84;
+
 QColor SystemButtonText() { return QApplication::palette().color(QPalette::ButtonText); }
 
 QLabel* Heading(const QString& text, QWidget* parent, int top) {
@@ -55,14 +58,6 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, int width) {
   return box;
 }
 
-QPixmap ResourceIconPixmap(int index) {
-  QPixmap icon = pictures::Load(pictures::ResourceIcon(index));
-  if (!icon.isNull() && icon.size() != QSize(16, 16)) {
-    icon = icon.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  }
-  return icon;
-}
-
 void SetBoxText(QLineEdit* box, ShownText& shown, const std::string& text) {
   if (shown.Take(text)) box->setText(QString::fromStdString(text));
 }
@@ -77,7 +72,7 @@ ResourcePanel::ResourcePanel(GameplayModel& model, QWidget* parent)
 
   portrait_ = new ClickableLabel(this);
   portrait_->setObjectName("Realmling_img");
-  portrait_->setGeometry(8, 8, 84, 84);
+  portrait_->setGeometry(8, 8, kPortraitSize, kPortraitSize);
   portrait_->setAlignment(Qt::AlignCenter);
   portrait_->setFrameShape(QFrame::Box);
 
@@ -102,7 +97,7 @@ ResourcePanel::ResourcePanel(GameplayModel& model, QWidget* parent)
     auto* icon = new QLabel(this);
     icon->setObjectName(QString("Image7(%1)").arg(index));
     icon->setGeometry(8, top + 3, 16, 16);
-    icon->setPixmap(ResourceIconPixmap(index));
+    tabs::ShowResourceIcon(icon, index);
 
     auto* caption = new QLabel(Text(kResourceNames[i]), this);
     caption->setObjectName(QString("Label1(%1)").arg(index));
@@ -187,13 +182,8 @@ void ResourcePanel::RefreshIdentity() {
   const GameplayState& state = model_.State();
   SetLabelText(name_, shownName_, state.PlayerRealmlingName);
   if (shownPortrait_.Take(state.PlayerPortrait)) {
-    QPixmap picture = state.PlayerPortrait.empty()
-                          ? QPixmap()
-                          : pictures::Load(QString::fromStdString(state.PlayerPortrait));
-    if (!picture.isNull() && picture.size() != QSize(84, 84)) {
-      picture = picture.scaled(84, 84, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    portrait_->setPixmap(picture);
+    pictures::Show(portrait_, QString::fromStdString(state.PlayerPortrait), pictures::Fit::Contain,
+                   QSize(kPortraitSize, kPortraitSize));
   }
 }
 

@@ -1,7 +1,6 @@
 #include "play/gameplay_window_tab_widgets.h"
 
 #include <QFrame>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -53,29 +52,24 @@ void SetBoxColour(QLineEdit* box, const QColor& colour) {
   box->setPalette(palette);
 }
 
-QPixmap ResourceIconPixmap(int resource) {
-  // Drawn once per resource: the boxes and panels ask for the same few icons again and again.
-  static QHash<int, QPixmap> cache;
-  auto found = cache.constFind(resource);
-  if (found != cache.constEnd()) return *found;
-  QPixmap icon = pictures::Load(pictures::ResourceIcon(resource));
-  if (icon.isNull()) {
-    // Two letters tell Money from Materials and Health from Happiness.
-    QString letter =
-        resource >= 0 && resource < kResourceCount
-            ? QString::fromUtf8(kResourceNames[static_cast<std::size_t>(resource)].data(), 2)
-            : QStringLiteral("?");
-    icon = PictureOrStandIn(QString(), QSize(16, 16), ResourceBoxColour(resource), letter);
-  }
-  cache.insert(resource, icon);
-  return icon;
+pictures::Picture ResourceIconPicture(int resource) {
+  // Two letters tell Money from Materials and Health from Happiness.
+  const QString letters =
+      resource >= 0 && resource < kResourceCount
+          ? QString::fromUtf8(kResourceNames[static_cast<std::size_t>(resource)].data(), 2)
+          : QStringLiteral("?");
+  return PictureOrStandIn(pictures::ResourceIcon(resource), ResourceBoxColour(resource), letters);
+}
+
+void ShowResourceIcon(QLabel* icon, int resource) {
+  pictures::Show(icon, ResourceIconPicture(resource), QSize(16, 16));
 }
 
 QLabel* ResourceIconLabel(QWidget* parent, const QString& name, int resource, QPoint place) {
   auto* icon = new QLabel(parent);
   icon->setObjectName(name);
   icon->setGeometry(QRect(place, QSize(16, 16)));
-  icon->setPixmap(ResourceIconPixmap(resource));
+  ShowResourceIcon(icon, resource);
   if (resource >= 0 && resource < kResourceCount) {
     icon->setToolTip(QString::fromUtf8(kResourceNames[static_cast<std::size_t>(resource)].data()));
   }
@@ -103,50 +97,38 @@ void SetBorder(QFrame* frame, int width, const QColor& colour) {
   }
 }
 
-QPixmap PictureOrStandIn(const QString& path, QSize size, const QColor& colour,
-                         const QString& word) {
-  if (!path.isEmpty()) {
-    QPixmap picture = pictures::Load(path);
-    if (!picture.isNull()) return picture;
-  }
-  QPixmap standIn(size);
-  standIn.fill(colour);
-  QPainter painter(&standIn);
-  painter.setPen(QColor(96, 96, 96));
-  painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
-  if (!word.isEmpty()) {
+pictures::Picture PictureOrStandIn(const QString& path, const QColor& colour, const QString& word) {
+  pictures::Picture picture;
+  picture.path = path;
+  picture.standIn = [colour, word](QPainter& painter, const QRect& place) {
+    painter.fillRect(place, colour);
+    painter.setPen(QColor(96, 96, 96));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(place).adjusted(0.5, 0.5, -0.5, -0.5));
+    if (word.isEmpty()) return;
     QFont font = painter.font();
-    font.setPixelSize(std::max(8, std::min(size.height() - 7, 12)));
+    font.setPixelSize(std::max(8, std::min(place.height() - 7, 12)));
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(standIn.rect(), Qt::AlignCenter | Qt::TextWordWrap, word);
-  }
-  return standIn;
+    painter.drawText(place, Qt::AlignCenter | Qt::TextWordWrap, word);
+  };
+  return picture;
 }
 
-QPixmap YesNoPixmap(bool yes) {
-  static const QPixmap pictures[2] = {[] {
-                                        QPixmap no(16, 16);
-                                        no.fill(Qt::transparent);
-                                        QPainter painter(&no);
-                                        painter.setRenderHint(QPainter::Antialiasing);
-                                        painter.setPen(QPen(QColor(200, 0, 0), 3));
-                                        painter.drawLine(3, 3, 12, 12);
-                                        painter.drawLine(12, 3, 3, 12);
-                                        return no;
-                                      }(),
-                                      [] {
-                                        QPixmap yes(16, 16);
-                                        yes.fill(Qt::transparent);
-                                        QPainter painter(&yes);
-                                        painter.setRenderHint(QPainter::Antialiasing);
-                                        painter.setPen(QPen(QColor(0, 160, 0), 3));
-                                        painter.drawLine(2, 8, 6, 12);
-                                        painter.drawLine(6, 12, 13, 3);
-                                        return yes;
-                                      }()};
-  return pictures[yes ? 1 : 0];
+pictures::Picture YesNoPicture(bool yes) {
+  pictures::Picture picture;
+  picture.standIn = [yes](QPainter& painter, const QRect&) {
+    painter.setPen(QPen(yes ? QColor(0, 160, 0) : QColor(200, 0, 0), 3));
+    if (yes) {
+      painter.drawLine(2, 8, 6, 12);
+      painter.drawLine(6, 12, 13, 3);
+    } else {
+      painter.drawLine(3, 3, 12, 12);
+      painter.drawLine(12, 3, 3, 12);
+    }
+  };
+  return picture;
 }
 
 void SetIfChanged(QLineEdit* box, const QString& text) {

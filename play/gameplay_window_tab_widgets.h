@@ -3,10 +3,11 @@
 // resource's colour, captions, resource icons and pictures that fall back to a drawn stand-in
 // when the picture is missing.
 #include <QColor>
-#include <QPixmap>
 #include <QString>
 #include <array>
 #include <string>
+
+#include "ui/pictures.h"
 
 class QFrame;
 class QLabel;
@@ -27,18 +28,19 @@ QLineEdit* LockedBox(QWidget* parent, const QString& name, QRect place);
 void SetBoxColour(QLineEdit* box, const QColor& colour);
 // A label showing a resource's 16 by 16 icon.
 QLabel* ResourceIconLabel(QWidget* parent, const QString& name, int resource, QPoint place);
-QPixmap ResourceIconPixmap(int resource);
+// A resource's icon, or its first two letters on its colour when the picture is missing.
+pictures::Picture ResourceIconPicture(int resource);
+void ShowResourceIcon(QLabel* icon, int resource);
 // A bordered frame; BorderWidth and BorderColour are what marks it.
 QFrame* BorderFrame(QWidget* parent, const QString& name, QRect place, int width,
                     const QColor& colour);
 void SetBorder(QFrame* frame, int width, const QColor& colour);
 
-// A picture from the resources or a file, or a plain stand-in of the given size with a word
-// on it when the picture cannot be loaded.
-QPixmap PictureOrStandIn(const QString& path, QSize size, const QColor& colour,
-                         const QString& word);
+// A picture from the resources or a file, or a plain tile in `colour` with a word on it when
+// the picture cannot be loaded.
+pictures::Picture PictureOrStandIn(const QString& path, const QColor& colour, const QString& word);
 // The yes and no pictures of the info panel.
-QPixmap YesNoPixmap(bool yes);
+pictures::Picture YesNoPicture(bool yes);
 
 void SetIfChanged(QLineEdit* box, const QString& text);
 void SetIfChanged(QLabel* label, const QString& text);

@@ -107,12 +107,10 @@ void UnitsTab::BuildCard(int kind, QRect place) {
   picture->setObjectName(QStringLiteral("Unit_img(%1)").arg(kind));
   picture->setGeometry(QRect(QPoint(8, 28), kUnitPicture));
   picture->setAlignment(Qt::AlignCenter);
-  QPixmap image = tabs::PictureOrStandIn(pictures::Unit(kind), kUnitPicture, QColor(214, 220, 200),
-                                         velmora::Text(data.Name));
-  if (image.size() != kUnitPicture) {
-    image = image.scaled(kUnitPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  }
-  picture->setPixmap(image);
+  pictures::Show(
+      picture,
+      tabs::PictureOrStandIn(pictures::Unit(kind), QColor(214, 220, 200), velmora::Text(data.Name)),
+      kUnitPicture);
 
   Caption(card, "Cost", QRect(92, 28, 80, 16), true);
   tabs::ResourceIconLabel(card, {}, kMaterials, QPoint(92, 50));

@@ -1,10 +1,26 @@
 #pragma once
-// The pictures carried in the program's resources, by role.
-#include <QGuiApplication>
+// The pictures of the game: where each one is carried, and the one place that decides how a
+// picture is loaded and sized for the screen it is shown on.
+//
+// Every picture has a logical size, the size it has on a screen of one device pixel per pixel
+// (a marker 33 by 33, a portrait 84 by 84); windows lay themselves out in those pixels at every
+// scale. For a screen of another device pixel ratio the picture is prepared here with as many
+// device pixels as the screen gives its logical size: the double-size twin of a carried picture
+// above 1 (crisp at 2, smoothly scaled in between), a player's own picture from its own pixels.
+// Views ask for a picture at its logical size and never scale one themselves.
+#include <QColor>
+#include <QIcon>
 #include <QPixmap>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <functional>
 
 #include "common/picture_refs.h"
+
+class QLabel;
+class QPainter;
+class QWidget;
 
 namespace velmora::pictures {
 
@@ -27,18 +43,55 @@ inline QString RegionImprovement(int n) { return QStringLiteral(":/improvements/
 inline QString ReligionImprovement(int n) { return QStringLiteral(":/improvements/religion_%1.png").arg(n); }
 inline QString FixedImprovement(int n) { return QStringLiteral(":/improvements/fixed_%1.png").arg(n); }
 
-// Loads a picture; a missing one gives a null pixmap, never an error. On a high-density
-// screen a carried picture comes from its double-size twin, drawn at the same size.
-inline QPixmap Load(const QString& path) {
-  if (qApp != nullptr && qApp->devicePixelRatio() > 1.0 && path.startsWith(QStringLiteral(":/")) &&
-      path.endsWith(QStringLiteral(".png"))) {
-    QPixmap sharp(path.left(path.size() - 4) + QStringLiteral("@2x.png"));
-    if (!sharp.isNull()) {
-      sharp.setDevicePixelRatio(2.0);
-      return sharp;
-    }
-  }
-  return QPixmap(path);
+// How a picture fills the place it is given.
+enum class Fit {
+  Contain,  // whole, proportions kept, centred on the fill
+  Stretch,  // the whole place, proportions given up
+};
+
+// Draws a stand-in in logical pixels over `place`, for a picture that cannot be loaded.
+using StandIn = std::function<void(QPainter& painter, const QRect& place)>;
+
+// What a picture place shows: a carried picture (":/...") or a player's file, or a drawing.
+struct Picture {
+  QString path;
+  Fit fit = Fit::Contain;
+  QColor fill = Qt::transparent;  // behind the picture, where it leaves room
+  StandIn standIn;                // drawn when the path is empty or gives no picture
+};
+
+// The device pixel ratio of the screen the widget is on (the application's without one).
+qreal RatioOf(const QWidget* widget);
+
+// The picture at its natural size for a screen of `ratio`: a carried picture from its double-
+// size twin above 1, a file from its own pixels whatever its name says. Null when missing.
+QPixmap Load(const QString& path, qreal ratio);
+// The same for the application's screens.
+QPixmap Load(const QString& path);
+// The size of a picture at scale 1; empty when it is missing.
+QSize NaturalSize(const QString& path);
+
+// The picture prepared for `logical` pixels on a screen of `ratio`; its device pixel ratio is
+// `ratio`. Null when the picture is missing and has no stand-in.
+QPixmap Render(const Picture& picture, QSize logical, qreal ratio);
+// A drawing of `logical` pixels for a screen of `ratio`, drawn in logical pixels.
+QPixmap Drawn(QSize logical, qreal ratio, const StandIn& draw);
+
+// Shows the picture in a label at `logical` pixels (the label's own size when empty), for the
+// screen the label is on; the label follows its window to a screen of another ratio. True when
+// something is shown; a missing picture without a stand-in clears the label.
+bool Show(QLabel* label, const Picture& picture, QSize logical = {});
+inline bool Show(QLabel* label, const QString& path, Fit fit = Fit::Contain, QSize logical = {}) {
+  return Show(label, Picture{path, fit, Qt::transparent, {}}, logical);
+}
+// Takes the picture out of a label.
+void Clear(QLabel* label);
+
+// An icon for tabs and list rows, drawn at `logical` pixels at scale 1 and 2 and at the
+// application's own ratio, so that every screen gets device pixels of its own.
+QIcon Icon(const Picture& picture, QSize logical);
+inline QIcon Icon(const QString& path, QSize logical) {
+  return Icon(Picture{path, Fit::Contain, Qt::transparent, {}}, logical);
 }
 
 }  // namespace velmora::pictures

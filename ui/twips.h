@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -18,6 +20,20 @@ inline QRect TwipRect(int left, int top, int width, int height) {
 }
 inline QSize TwipSize(int width, int height) { return QSize(Px(width), Px(height)); }
 inline QPoint TwipPoint(int left, int top) { return QPoint(Px(left), Px(top)); }
+
+// A place in twips that may carry a fraction or come from a player's file: to the nearest twip,
+// then to logical pixels as above. Far-off places stop well inside what a widget can stand at.
+inline int PxOfTwips(double twips) {
+  const double bounded = std::isfinite(twips) ? std::clamp(twips, -1.0e8, 1.0e8) : 0.0;
+  return Px(static_cast<int>(std::lround(bounded)));
+}
+// A pointer position in logical pixels to twips: the whole pixel it falls in, so that a click
+// gives the same twips on a screen of any density.
+inline int TwipsOfPointer(double logicalPixels) {
+  const double bounded =
+      std::isfinite(logicalPixels) ? std::clamp(logicalPixels, -1.0e6, 1.0e6) : 0.0;
+  return static_cast<int>(std::floor(bounded)) * kTwipsPerPixel;
+}
 
 // A colour written as &H00BBGGRR&.
 inline constexpr unsigned BgrRed(unsigned bgr) { return bgr & 0xFF; }

@@ -120,7 +120,7 @@ TEST_F(LocationWindowTest, OpensWhereTheCreatorsBoxesSayWithItsPicture) {
   EXPECT_EQ(Marker()->pos(), QPoint(100, 50));
   EXPECT_EQ(Shown("X_Axis"), "1500");
   QPixmap marker = Find<QLabel>(window(), "Realmling_img")->pixmap();
-  EXPECT_EQ(marker.size(), QSize(33, 33));
+  EXPECT_EQ(marker.deviceIndependentSize().toSize(), QSize(33, 33));
 }
 
 TEST_F(LocationWindowTest, Screenshot) {

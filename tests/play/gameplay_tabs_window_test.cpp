@@ -337,8 +337,9 @@ TEST_F(TabsTest, AFileMarkerShowsItsOwnPicture) {
   state.Markers[3].PicturePath = path;
   MapTab tab(state, game, platform);
   tab.SetMarkerPositions(positions);
-  QImage shown = Find<QLabel>(tab, "CustomAsiaCountry_img(3)")->pixmap().toImage();
-  EXPECT_EQ(shown.size(), QSize(33, 33));
+  const QPixmap marker = Find<QLabel>(tab, "CustomAsiaCountry_img(3)")->pixmap();
+  EXPECT_EQ(marker.deviceIndependentSize().toSize(), QSize(33, 33));
+  const QImage shown = marker.toImage();
   EXPECT_EQ(shown.pixelColor(16, 16), QColor(0, 0, 255));
   // The panel shows the same picture.
   tab.ClickMarkerOf(state.Markers[3]);

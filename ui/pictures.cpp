@@ -1,0 +1,271 @@
+#include "ui/pictures.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace velmora::pictures {
+
+namespace {
+
+bool IsCarried(const QString& path) { return path.startsWith(QStringLiteral(":/")); }
+
+QString TwinOf(const QString& path) {
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  if (dot <= path.lastIndexOf(QLatin1Char('/'))) return QString();
+  return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+// A ratio that can be drawn with: a screen reports at least some positive number.
+qreal Usable(qreal ratio) { return std::isfinite(ratio) && ratio > 0.0 ? ratio : 1.0; }
+
+// The device pixels of a logical length, never none.
+int DevicePixels(int logical, qreal ratio) {
+  return std::max(1, static_cast<int>(std::lround(logical * ratio)));
+}
+
+QImage ReadFile(const QString& path) {
+  QImageReader reader(path);
+  // A player's picture is what its bytes say it is, whatever its name ends in.
+  reader.setDecideFormatFromContent(true);
+  QImage image = reader.read();
+  // Its own pixels count, one to a pixel: a name ending in "@2x" does not halve it.
+  image.setDevicePixelRatio(1.0);
+  return image;
+}
+
+// Only carried pictures are kept: a player's file may be replaced while the game runs.
+QString CacheKey(const Picture& picture, QSize logical, qreal ratio) {
+  if (!IsCarried(picture.path)) return QString();
+  return QStringLiteral("velmora|%1|%2x%3|%4|%5|%6")
+      .arg(picture.path)
+      .arg(logical.width())
+      .arg(logical.height())
+      .arg(ratio)
+      .arg(static_cast<int>(picture.fit))
+      .arg(picture.fill.rgba());
+}
+
+// Keeps a label's picture in step with the screen its window stands on.
+class Keeper : public QObject {
+ public:
+  static constexpr const char* kName = "velmora_picture_keeper";
+
+  explicit Keeper(QLabel* label) : QObject(label), label_(label) {
+    setObjectName(QString::fromLatin1(kName));
+    label->installEventFilter(this);
+  }
+
+  static Keeper* Of(QLabel* label) {
+    QObject* found =
+        label->findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
+    return static_cast<Keeper*>(found);
+  }
+
+  bool Take(const Picture& picture, QSize logical) {
+    picture_ = picture;
+    logical_ = logical;
+    return Draw();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == label_ &&
+        (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) &&
+        RatioOf(label_) != ratio_) {
+      Draw();
+    }
+    return false;
+  }
+
+ private:
+  bool Draw() {
+    ratio_ = RatioOf(label_);
+    const QPixmap shown = Render(picture_, logical_, ratio_);
+    if (shown.isNull()) return false;
+    label_->setPixmap(shown);
+    return true;
+  }
+
+  QLabel* label_;
+  Picture picture_;
+  QSize logical_;
+  qreal ratio_ = 1.0;
+};
+
+// An icon drawn from its picture for whatever size and screen asks, so that a list row or a tab
+// gets the device pixels of the screen it is on; the last drawing is kept for the next row.
+class PictureIconEngine : public QIconEngine {
+ public:
+  PictureIconEngine(Picture picture, QSize logical)
+      : picture_(std::move(picture)), logical_(logical) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+    painter->drawPixmap(rect.topLeft(), Drawing(rect.size(), ratio, mode));
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    return Drawing(size, 1.0, mode);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+    // The size asked for is in device pixels.
+    scale = Usable(scale);
+    const QSize logical(std::max(1, static_cast<int>(std::lround(size.width() / scale))),
+                        std::max(1, static_cast<int>(std::lround(size.height() / scale))));
+    return Drawing(logical, scale, mode);
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {logical_}; }
+  QIconEngine* clone() const override { return new PictureIconEngine(picture_, logical_); }
+  QString key() const override { return QStringLiteral("velmora_picture"); }
+  bool isNull() override { return false; }
+
+ private:
+  QPixmap Drawing(QSize logical, qreal ratio, QIcon::Mode mode) {
+    ratio = Usable(ratio);
+    if (kept_.isNull() || keptSize_ != logical || kept_.devicePixelRatio() != ratio) {
+      kept_ = Render(picture_, logical, ratio);
+      keptSize_ = logical;
+    }
+    if (mode != QIcon::Disabled || kept_.isNull()) return kept_;
+    QPixmap faded(kept_.size());
+    faded.setDevicePixelRatio(kept_.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(0.4);
+    painter.drawPixmap(0, 0, kept_);
+    return faded;
+  }
+
+  Picture picture_;
+  QSize logical_;
+  QPixmap kept_;
+  QSize keptSize_;
+};
+
+}  // namespace
+
+qreal RatioOf(const QWidget* widget) {
+  if (widget != nullptr) return Usable(widget->devicePixelRatioF());
+  return qApp != nullptr ? Usable(qApp->devicePixelRatio()) : 1.0;
+}
+
+QPixmap Load(const QString& path, qreal ratio) {
+  if (path.isEmpty()) return {};
+  if (IsCarried(path)) {
+    if (Usable(ratio) > 1.0) {
+      const QString twin = TwinOf(path);
+      QImage sharp(twin.isEmpty() ? QString() : twin);
+      if (!sharp.isNull()) {
+        sharp.setDevicePixelRatio(2.0);
+        return QPixmap::fromImage(std::move(sharp));
+      }
+    }
+    QImage plain(path);
+    plain.setDevicePixelRatio(1.0);
+    return QPixmap::fromImage(std::move(plain));
+  }
+  return QPixmap::fromImage(ReadFile(path));
+}
+
+QPixmap Load(const QString& path) { return Load(path, RatioOf(nullptr)); }
+
+QSize NaturalSize(const QString& path) {
+  if (path.isEmpty()) return {};
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(!IsCarried(path));
+  const QSize size = reader.size();
+  return size.isValid() ? size : QSize();
+}
+
+QPixmap Drawn(QSize logical, qreal ratio, const StandIn& draw) {
+  if (logical.isEmpty()) return {};
+  ratio = Usable(ratio);
+  QPixmap canvas(DevicePixels(logical.width(), ratio), DevicePixels(logical.height(), ratio));
+  canvas.setDevicePixelRatio(ratio);
+  canvas.fill(Qt::transparent);
+  if (draw) {
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    draw(painter, QRect(QPoint(0, 0), logical));
+  }
+  return canvas;
+}
+
+QPixmap Render(const Picture& picture, QSize logical, qreal ratio) {
+  if (logical.isEmpty()) return {};
+  ratio = Usable(ratio);
+  const QString key = CacheKey(picture, logical, ratio);
+  QPixmap kept;
+  if (!key.isEmpty() && QPixmapCache::find(key, &kept)) return kept;
+
+  QImage source = Load(picture.path, ratio).toImage();
+  if (source.isNull()) {
+    if (!picture.standIn) return {};
+    return Drawn(logical, ratio, [&picture](QPainter& painter, const QRect& place) {
+      if (picture.fill.alpha() > 0) painter.fillRect(place, picture.fill);
+      picture.standIn(painter, place);
+    });
+  }
+
+  const QSize device(DevicePixels(logical.width(), ratio), DevicePixels(logical.height(), ratio));
+  source.setDevicePixelRatio(1.0);
+  const QSize target = picture.fit == Fit::Stretch
+                           ? device
+                           : source.size().scaled(device, Qt::KeepAspectRatio).expandedTo({1, 1});
+  QPixmap result;
+  if (target == device && source.size() == device && picture.fill.alpha() == 0) {
+    // Already the pixels the screen wants: shown as they are.
+    result = QPixmap::fromImage(std::move(source));
+  } else {
+    const QImage scaled = source.size() == target ? source
+                                                  : source.scaled(target, Qt::IgnoreAspectRatio,
+                                                                  Qt::SmoothTransformation);
+    QImage canvas(device, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(picture.fill);
+    QPainter painter(&canvas);
+    painter.drawImage(
+        QPoint((device.width() - target.width()) / 2, (device.height() - target.height()) / 2),
+        scaled);
+    painter.end();
+    result = QPixmap::fromImage(std::move(canvas));
+  }
+  result.setDevicePixelRatio(ratio);
+  if (!key.isEmpty()) QPixmapCache::insert(key, result);
+  return result;
+}
+
+bool Show(QLabel* label, const Picture& picture, QSize logical) {
+  if (label == nullptr) return false;
+  if (logical.isEmpty()) logical = label->size();
+  Keeper* keeper = Keeper::Of(label);
+  if (keeper == nullptr) keeper = new Keeper(label);
+  if (keeper->Take(picture, logical)) return true;
+  // Nothing to show, now or on another screen: the label is left to its own text.
+  Clear(label);
+  return false;
+}
+
+void Clear(QLabel* label) {
+  if (label == nullptr) return;
+  delete Keeper::Of(label);
+  label->clear();
+}
+
+QIcon Icon(const Picture& picture, QSize logical) {
+  if (logical.isEmpty() || Render(picture, logical, 1.0).isNull()) return QIcon();
+  return QIcon(new PictureIconEngine(picture, logical));
+}
+
+}  // namespace velmora::pictures
