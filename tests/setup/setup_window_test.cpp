@@ -11,6 +11,7 @@
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include "support/fake_platform.h"
@@ -41,6 +42,10 @@ class SetupWindowTest : public ::testing::Test {
     T* control = window->findChild<T*>(name);
     EXPECT_NE(control, nullptr) << name;
     return control;
+  }
+  QTreeView* Realmlings() { return Find<QTreeView>("Realmlings_lst"); }
+  static QString Cell(QTreeView* list, int row, int column = 0) {
+    return list->model()->index(row, column).data().toString();
   }
   // Saves what the window shows when VELMORA_SCREENSHOTS names a folder.
   void Shoot(const char* name) {
@@ -100,10 +105,10 @@ TEST_F(SetupWindowTest, ShowsTheDefaultsOfLoad) {
   EXPECT_EQ(tab->currentIndex(), 2);
   EXPECT_FALSE(tab->isEnabled());
   EXPECT_EQ(Find<QListWidget>("Map_cmb")->currentItem()->text(), "World");
-  auto* list = Find<QTreeWidget>("Realmlings_lst");
-  ASSERT_EQ(list->topLevelItemCount(), 195);
-  EXPECT_EQ(list->currentItem()->text(0), "Algeria");
-  EXPECT_FALSE(list->topLevelItem(0)->icon(0).isNull());
+  QTreeView* list = Realmlings();
+  ASSERT_EQ(list->model()->rowCount(), 195);
+  EXPECT_EQ(list->currentIndex().data().toString(), "Algeria");
+  EXPECT_FALSE(qvariant_cast<QPixmap>(list->model()->index(0, 0).data(Qt::DecorationRole)).isNull());
   EXPECT_TRUE(list->isColumnHidden(9));
   EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), "Algeria");
   EXPECT_EQ(Find<QComboBox>("Difficulty_cmb")->currentText(), "Medium");
@@ -122,8 +127,7 @@ TEST_F(SetupWindowTest, ShowsTheDefaultsOfLoad) {
 TEST_F(SetupWindowTest, MapListRefillsTheRealmlingsAndRows) {
   Open();
   Find<QListWidget>("Map_cmb")->setCurrentRow(4);
-  auto* list = Find<QTreeWidget>("Realmlings_lst");
-  EXPECT_EQ(list->topLevelItemCount(), 43);
+  EXPECT_EQ(Realmlings()->model()->rowCount(), 43);
   EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), "Albania");
   EXPECT_EQ(Find<QComboBox>("IA_Realmling_cmb")->count(), 44);
   auto* players = Find<QTreeWidget>("Players_lst");
@@ -172,9 +176,8 @@ TEST_F(SetupWindowTest, ClickingARowAppliesTheCombosAndTickingDoesNot) {
 TEST_F(SetupWindowTest, ClickingARealmlingNamesIt) {
   Open();
   ShowWindow();
-  auto* list = Find<QTreeWidget>("Realmlings_lst");
-  QTreeWidgetItem* item = list->topLevelItem(3);
-  QPoint inName(20, list->visualItemRect(item).center().y());
+  QTreeView* list = Realmlings();
+  QPoint inName(20, list->visualRect(list->model()->index(3, 0)).center().y());
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, inName);
   EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), "Botswana");
   EXPECT_EQ(window->Model().SelectedRealmling()->Cell(kListId), "4");
@@ -184,9 +187,9 @@ TEST_F(SetupWindowTest, FileRealmlingPictureIsFittedKeepingItsProportions) {
   testing::WriteRealmlingFile(folder, "wide", testing::RealmlingKeys("Wideland", "Europe"));
   folder.Write("realmlings/Wideland_white.jpg", testing::TinyBmp(168, 42));
   Open();
-  auto* list = Find<QTreeWidget>("Realmlings_lst");
-  ASSERT_EQ(list->topLevelItemCount(), 196);
-  EXPECT_EQ(list->topLevelItem(195)->text(0), "Wideland");
+  QTreeView* list = Realmlings();
+  ASSERT_EQ(list->model()->rowCount(), 196);
+  EXPECT_EQ(Cell(list, 195), "Wideland");
   QImage picture = window->RealmlingPixmap(196).toImage();
   EXPECT_EQ(picture.size(), QSize(84, 84));
   // 168 by 42 becomes 84 by 21, centred: white above and below, the picture's green between.
