@@ -183,6 +183,75 @@ TEST_F(SetupWindowTest, ClickingARealmlingNamesIt) {
   EXPECT_EQ(window->Model().SelectedRealmling()->Cell(kListId), "4");
 }
 
+// Moving the selection with the keys chooses the realmling as a click does; the list moved by
+// code (the map filter) leaves the name to the code that moved it.
+TEST_F(SetupWindowTest, KeysChooseTheRealmlingAsAClickDoes) {
+  Open();
+  ShowWindow();
+  QTreeView* list = Realmlings();
+  struct Move {
+    Qt::Key key;
+    int row;
+  };
+  const Move moves[] = {{Qt::Key_Down, 1},  {Qt::Key_End, 194},  {Qt::Key_Up, 193},
+                        {Qt::Key_Home, 0},  {Qt::Key_PageDown, -1}, {Qt::Key_PageUp, 0}};
+  for (const Move& move : moves) {
+    QTest::keyClick(list, move.key);
+    const int row = list->currentIndex().row();
+    if (move.row >= 0) {
+      EXPECT_EQ(row, move.row) << move.key;
+    } else {
+      EXPECT_GT(row, 1) << move.key;  // a page further down
+    }
+    EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), Cell(list, row)) << move.key;
+    EXPECT_EQ(window->Model().SelectedRealmling()->Name(), Cell(list, row).toStdString());
+  }
+  window->Model().SelectRealmlingRow(5);
+  window->Refresh();
+  EXPECT_EQ(list->currentIndex().row(), 5);
+  EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), Cell(list, 0));
+}
+
+// Icons are made for the rows the player sees, once each, and not for the rows out of sight.
+TEST_F(SetupWindowTest, IconsAreMadeForTheRowsInViewOnce) {
+  Open();
+  ShowWindow();
+  QTreeView* list = Realmlings();
+  QTest::qWait(20);
+  const int atTop = window->IconsMade();
+  EXPECT_GT(atTop, 0);
+  EXPECT_LT(atTop, 40);
+  list->scrollToBottom();
+  list->viewport()->repaint();
+  const int afterScroll = window->IconsMade();
+  EXPECT_GT(afterScroll, atTop);
+  EXPECT_LT(afterScroll, 80);
+  list->scrollToTop();
+  list->viewport()->repaint();
+  EXPECT_EQ(window->IconsMade(), afterScroll);
+}
+
+// A list icon keeps its size in the window's units at any screen density, with as many pixels
+// as the screen has.
+TEST_F(SetupWindowTest, ListIconsAreSharpAtAnyPixelRatio) {
+  testing::WriteRealmlingFile(folder, "wide", testing::RealmlingKeys("Wideland", "Europe"));
+  folder.Write("realmlings/Wideland_white.jpg", testing::TinyBmp(168, 42));
+  Open();
+  for (qreal ratio : {1.0, 1.5, 2.0}) {
+    for (int id : {1, 196}) {
+      QPixmap icon = window->RealmlingIcon(id, ratio);
+      EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(32, 32)) << id << " " << ratio;
+      EXPECT_EQ(icon.width(), qRound(32 * ratio)) << id << " " << ratio;
+      EXPECT_EQ(icon.devicePixelRatio(), ratio);
+    }
+    // 168 by 42 is fitted whole and centred: white above, green in the middle.
+    QImage wide = window->RealmlingIcon(196, ratio).toImage();
+    EXPECT_EQ(wide.pixelColor(wide.width() / 2, 2), QColor(Qt::white)) << ratio;
+    QColor middle = wide.pixelColor(wide.width() / 2, wide.height() / 2);
+    EXPECT_GT(middle.green(), middle.red()) << ratio;
+  }
+}
+
 TEST_F(SetupWindowTest, FileRealmlingPictureIsFittedKeepingItsProportions) {
   testing::WriteRealmlingFile(folder, "wide", testing::RealmlingKeys("Wideland", "Europe"));
   folder.Write("realmlings/Wideland_white.jpg", testing::TinyBmp(168, 42));
