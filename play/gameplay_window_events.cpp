@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "ui/twips.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 // Unread rows are bold dark red (&H00000080&); read ones take the system's window-text colour.
 const QColor kUnreadColour(128, 0, 0);
+constexpr int kRowsInViewAtMost = 100;
 constexpr int kMarkedEventColumns = 7;  // "N° ID" to "Transmitter"; Response_Event stays plain
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -281,9 +283,25 @@ void EventsTab::Refresh() {
 
 void EventsTab::RefreshEvents() {
   eventRows_->CatchUp();
-  // A row read by other means than a click here is drawn from its record at the next paint;
-  // only the rows in view are painted again.
-  events_->viewport()->update();
+  // Rows are drawn from their records, so a row read by other means than a click here only
+  // needs painting again if it is in view; the rows out of view are never looked at.
+  const int rows = eventRows_->rowCount({});
+  if (rows == 0 || !events_->isVisible()) return;  // shown again, it paints from the records
+  const int first = std::max(0, events_->rowAt(0));
+  int last = events_->rowAt(events_->viewport()->height() - 1);
+  if (last < 0) last = rows - 1;
+  last = std::min(last, first + kRowsInViewAtMost);
+  std::vector<bool> marks;
+  marks.reserve(static_cast<std::size_t>(last - first + 1));
+  for (int r = first; r <= last; ++r) {
+    const EventRow* row = eventRows_->Row(r);
+    marks.push_back(row != nullptr && row->Unread);
+  }
+  if (marks != drawnMarks_ || first != drawnFirst_) {
+    drawnMarks_ = std::move(marks);
+    drawnFirst_ = first;
+    events_->viewport()->update();
+  }
 }
 
 void EventsTab::RefreshScoreboard() {

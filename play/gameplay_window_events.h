@@ -73,6 +73,9 @@ class EventsTab : public QWidget {
   QPushButton* decline_ = nullptr;
   QPushButton* send_ = nullptr;
   std::vector<std::string> drawnRecipients_;
+  // The unread marks of the rows in view as last painted, from row drawnFirst_ on.
+  std::vector<bool> drawnMarks_;
+  int drawnFirst_ = -1;
 };
 
 }  // namespace velmora
