@@ -1,7 +1,9 @@
 // Idle cost of an open game window against a bare Qt program running the same nine timers
 // doing nothing, and screenshots of the Construction and Production tabs.
 //   gameplay_idle_window_bench bare SECONDS   -> prints the CPU share of one core used
-//   gameplay_idle_window_bench game SECONDS [TAB]
+//   gameplay_idle_window_bench game SECONDS [TAB [TURNS]]
+//     TURNS: a game that has reached that turn, with the 15 events a turn of a seven-opponent
+//     game writes (150,000 at turn 10,000), half of them read
 //   gameplay_idle_window_bench shots FOLDER
 #include <sys/resource.h>
 
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "play/events.h"
 #include "play/gameplay_window.h"
 #include "support/fake_platform.h"
 #include "support/recording_navigator.h"
@@ -67,10 +70,18 @@ struct Game {
   DataFolder folder{"/tmp"};
   GameplayModel model{GameContext{wide, platform, navigator, chance, folder}};
   std::unique_ptr<GameplayWindow> window;
-  explicit Game(int tab) {
+  explicit Game(int tab, int turns = 0) {
     window = std::make_unique<GameplayWindow>(model);
     window->Load();
     model.State() = MidGame();
+    for (int turn = 1; turn <= turns; ++turn) {
+      model.State().Turn = turn;
+      for (int k = 0; k < 15; ++k) {
+        AddEventMessage(model.State(), 9, "Opponent claims a tribute", "Received", "Opponent",
+                        "1");
+        model.State().Events.front().Unread = k % 2 == 0;
+      }
+    }
     model.ClickTab(tab);
     window->Refresh();
     window->show();
@@ -99,7 +110,8 @@ int main(int argc, char** argv) {
   }
   if (mode == "game") {
     const int tab = argc > 3 ? QString(argv[3]).toInt() : kConstructionTab;
-    Game game(tab);
+    const int turns = argc > 4 ? QString(argv[4]).toInt() : 0;
+    Game game(tab, turns);
     return Measure(app, "game", seconds);
   }
   if (mode == "shots") {
@@ -117,6 +129,6 @@ int main(int argc, char** argv) {
     result = app.exec();
     return result;
   }
-  std::fprintf(stderr, "usage: %s bare|game SECONDS [TAB] | shots FOLDER\n", argv[0]);
+  std::fprintf(stderr, "usage: %s bare|game SECONDS [TAB [TURNS]] | shots FOLDER\n", argv[0]);
   return 2;
 }

@@ -22,7 +22,7 @@ void AddEventMessage(GameplayState& state, int16_t messageId, std::string_view t
   row.Response = std::string(response);
   row.Transmitter = std::string(transmitter);
   row.Unread = true;  // Response_Event starts at "0" and nothing changes it
-  state.Events.insert(state.Events.begin(), std::move(row));
+  state.Events.push_front(std::move(row));
 }
 
 void OpenEvent(GameplayState& state, const GameWide& game, int row, EventsPanel& panel) {

@@ -2,7 +2,10 @@
 // The live state of one game, owned by the game window from the game start until the game is
 // left. Plain data: the rules in play/ work on it, the window shows it.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +32,45 @@ struct EventRow {
   std::string Transmitter;
   std::string Response_Event = "0";
   bool Unread = true;  // bold dark red until opened
+};
+
+// The events list of a game, read newest first: [0] is the latest event, back() the oldest.
+// Kept oldest first underneath so that a new event costs the same on a list of 150,000 as on
+// an empty one, and the rows already there never move in memory.
+class EventLog {
+ public:
+  using Rows = std::deque<EventRow>;
+  using iterator = Rows::reverse_iterator;
+  using const_iterator = Rows::const_reverse_iterator;
+  using reverse_iterator = Rows::iterator;
+  using const_reverse_iterator = Rows::const_iterator;
+
+  std::size_t size() const { return rows_.size(); }
+  bool empty() const { return rows_.empty(); }
+  void clear() { rows_.clear(); }
+  // A new event goes on top of the list.
+  void push_front(EventRow row) { rows_.push_back(std::move(row)); }
+
+  EventRow& operator[](std::size_t i) { return rows_[rows_.size() - 1 - i]; }
+  const EventRow& operator[](std::size_t i) const { return rows_[rows_.size() - 1 - i]; }
+  EventRow& front() { return rows_.back(); }
+  const EventRow& front() const { return rows_.back(); }
+  EventRow& back() { return rows_.front(); }
+  const EventRow& back() const { return rows_.front(); }
+  // Row `n` (from 1) in the order the events came, which is also their ID.
+  const EventRow& Oldest(std::size_t n) const { return rows_[n - 1]; }
+
+  iterator begin() { return rows_.rbegin(); }
+  iterator end() { return rows_.rend(); }
+  const_iterator begin() const { return rows_.rbegin(); }
+  const_iterator end() const { return rows_.rend(); }
+  reverse_iterator rbegin() { return rows_.begin(); }
+  reverse_iterator rend() { return rows_.end(); }
+  const_reverse_iterator rbegin() const { return rows_.begin(); }
+  const_reverse_iterator rend() const { return rows_.end(); }
+
+ private:
+  Rows rows_;
 };
 
 // One row of the scoreboard; the columns are shown as text.
@@ -118,7 +160,7 @@ struct GameplayState {
   // Numbered 1 to 9 in the game; index 0 here is improvement 1.
   std::array<Improvement, kImprovementCount> Improvements = FixedImprovements();
   std::vector<UnitRow> Units;
-  std::vector<EventRow> Events;  // newest first
+  EventLog Events;  // newest first
   std::vector<ScoreRow> Scoreboard;
   std::optional<int> GameMap;  // MapIndex; no map shown until the game start
   std::vector<MapMarker> Markers;

@@ -1,12 +1,15 @@
 #include "play/gameplay_window_events.h"
 
+#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "ui/twips.h"
 
@@ -16,6 +19,7 @@ namespace {
 
 // Unread rows are bold dark red (&H00000080&); read ones take the system's window-text colour.
 const QColor kUnreadColour(128, 0, 0);
+constexpr int kRowsInViewAtMost = 100;
 constexpr int kMarkedEventColumns = 7;  // "N° ID" to "Transmitter"; Response_Event stays plain
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -44,28 +48,6 @@ QTreeWidget* ReportList(QWidget* parent, const char* name, const ListColumn (&co
   return list;
 }
 
-void MarkUnread(QTreeWidgetItem* item, bool unread) {
-  for (int c = 0; c < kMarkedEventColumns; ++c) {
-    QFont font = item->font(c);
-    font.setBold(unread);
-    item->setFont(c, font);
-    if (unread) {
-      item->setForeground(c, kUnreadColour);
-    } else {
-      item->setData(c, Qt::ForegroundRole, QVariant());
-    }
-  }
-}
-
-QTreeWidgetItem* EventItem(const EventRow& row) {
-  auto* item = new QTreeWidgetItem(QStringList{QString::number(row.ID), Text(row.Title),
-                                               Text(row.Label), QString::number(row.Turn),
-                                               QString::number(row.Message_ID), Text(row.Response),
-                                               Text(row.Transmitter), Text(row.Response_Event)});
-  MarkUnread(item, row.Unread);
-  return item;
-}
-
 void SetIfChanged(QLineEdit* box, const QString& text) {
   if (box->text() != text) box->setText(text);
 }
@@ -90,6 +72,98 @@ QLineEdit* NumberBox(QWidget* parent, const char* name, QRect place) {
 }
 
 }  // namespace
+
+// The view's rows in the order it shows them, over the game's own records: nothing is copied
+// per row, and a cell is made only when the view draws it. The rows the view has been told of
+// are counted apart from the list, so that the events added since are announced in one go and
+// row r keeps naming the same event until then.
+class EventsTab::EventRows : public QAbstractTableModel {
+ public:
+  EventRows(const EventLog& events, QObject* parent)
+      : QAbstractTableModel(parent), events_(events) {}
+
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(shown_);
+  }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(std::size(kEventColumns));
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columnCount({})) {
+      return {};
+    }
+    return QString::fromUtf8(kEventColumns[static_cast<std::size_t>(section)].header);
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const EventRow* row = Row(index.row());
+    if (row == nullptr) return {};
+    const int column = index.column();
+    switch (role) {
+      case Qt::DisplayRole:
+        return Cell(*row, column);
+      case Qt::FontRole:
+        if (row->Unread && column < kMarkedEventColumns) return QVariant::fromValue(bold_);
+        return {};
+      case Qt::ForegroundRole:
+        if (row->Unread && column < kMarkedEventColumns) return QVariant::fromValue(QBrush(kUnreadColour));
+        return {};
+      default:
+        return {};
+    }
+  }
+
+  // The event on view row `r`, or nullptr.
+  const EventRow* Row(int r) const {
+    if (r < 0 || static_cast<std::size_t>(r) >= shown_ || shown_ > events_.size()) return nullptr;
+    return &events_.Oldest(shown_ - static_cast<std::size_t>(r));
+  }
+  // The list's position of view row `r` (0 is the top).
+  int ListRow(int r) const {
+    return static_cast<int>(events_.size() - shown_) + r;
+  }
+
+  // Tells the view of the events added since the last call: new rows only ever come on top.
+  void CatchUp() {
+    const std::size_t count = events_.size();
+    if (count < shown_) {  // not this game's list any more: shown anew
+      beginResetModel();
+      shown_ = count;
+      endResetModel();
+      return;
+    }
+    if (count == shown_) return;
+    beginInsertRows(QModelIndex(), 0, static_cast<int>(count - shown_) - 1);
+    shown_ = count;
+    endInsertRows();
+  }
+  void RowChanged(int r) {
+    emit dataChanged(index(r, 0), index(r, columnCount({}) - 1));
+  }
+  void SetFont(const QFont& font) {
+    bold_ = font;
+    bold_.setBold(true);
+  }
+
+ private:
+  static QVariant Cell(const EventRow& row, int column) {
+    switch (column) {
+      case 0: return QString::number(row.ID);
+      case 1: return Text(row.Title);
+      case 2: return Text(row.Label);
+      case 3: return QString::number(row.Turn);
+      case 4: return QString::number(row.Message_ID);
+      case 5: return Text(row.Response);
+      case 6: return Text(row.Transmitter);
+      case 7: return Text(row.Response_Event);
+      default: return {};
+    }
+  }
+
+  const EventLog& events_;
+  std::size_t shown_ = 0;
+  QFont bold_;
+};
 
 EventsTab::EventsTab(GameplayState& state, GameWide& game, QWidget* parent)
     : QWidget(parent),
@@ -120,7 +194,31 @@ void EventsTab::Build() {
   unsaved->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   unsaved->setStyleSheet("color: #808080; font-style: italic;");
 
-  events_ = ReportList(this, "EventsAndScoreboard_lst(0)", kEventColumns);
+  eventRows_ = new EventRows(state_.Events, this);
+  events_ = new QTableView(this);
+  events_->setObjectName("EventsAndScoreboard_lst(0)");
+  // Looks like the report list beside it: no grid, no row numbers, whole rows selected.
+  events_->setShowGrid(false);
+  events_->setWordWrap(false);
+  events_->setCornerButtonEnabled(false);
+  events_->verticalHeader()->hide();
+  events_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  events_->verticalHeader()->setDefaultSectionSize(events_->fontMetrics().height() + 4);
+  events_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  events_->setSelectionMode(QAbstractItemView::SingleSelection);
+  events_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  events_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  events_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  events_->horizontalHeader()->setHighlightSections(false);
+  events_->horizontalHeader()->setStretchLastSection(false);
+  events_->horizontalHeader()->setSectionsMovable(false);
+  events_->setModel(eventRows_);
+  eventRows_->SetFont(events_->font());
+  for (std::size_t i = 0; i < std::size(kEventColumns); ++i) {
+    const int c = static_cast<int>(i);
+    events_->setColumnWidth(c, Px(kEventColumns[i].twips));
+    events_->setColumnHidden(c, kEventColumns[i].twips == 0);
+  }
   events_->setGeometry(8, 32, 584, 150);
 
   Caption(this, "Open message:", QRect(8, 188, 200, 16));
@@ -155,8 +253,8 @@ void EventsTab::Build() {
   scoreboard_ = ReportList(this, "EventsAndScoreboard_lst(1)", kScoreColumns);
   scoreboard_->setGeometry(8, 324, 584, 108);
 
-  connect(events_, &QTreeWidget::itemClicked, this,
-          [this](QTreeWidgetItem* item, int) { OnEventClicked(item); });
+  connect(events_, &QAbstractItemView::clicked, this,
+          [this](const QModelIndex& index) { OnEventClicked(index); });
   connect(action_, &QComboBox::currentIndexChanged, this,
           [this](int index) { panel_->Action = index; });
   connect(recipient_, &QComboBox::currentIndexChanged, this,
@@ -170,8 +268,10 @@ void EventsTab::Build() {
   Refresh();
 }
 
-void EventsTab::OnEventClicked(QTreeWidgetItem* item) {
-  OpenEvent(state_, game_, events_->indexOfTopLevelItem(item), *panel_);
+void EventsTab::OnEventClicked(const QModelIndex& index) {
+  // The row as the view numbers it: events added since the last redraw are not on it yet.
+  OpenEvent(state_, game_, eventRows_->ListRow(index.row()), *panel_);
+  eventRows_->RowChanged(index.row());
   Refresh();
 }
 
@@ -182,25 +282,25 @@ void EventsTab::Refresh() {
 }
 
 void EventsTab::RefreshEvents() {
-  const std::size_t count = state_.Events.size();
-  if (count < drawnUnread_.size()) {  // not this game's list any more: draw it anew
-    events_->clear();
-    drawnUnread_.clear();
+  eventRows_->CatchUp();
+  // Rows are drawn from their records, so a row read by other means than a click here only
+  // needs painting again if it is in view; the rows out of view are never looked at.
+  const int rows = eventRows_->rowCount({});
+  if (rows == 0 || !events_->isVisible()) return;  // shown again, it paints from the records
+  const int first = std::max(0, events_->rowAt(0));
+  int last = events_->rowAt(events_->viewport()->height() - 1);
+  if (last < 0) last = rows - 1;
+  last = std::min(last, first + kRowsInViewAtMost);
+  std::vector<bool> marks;
+  marks.reserve(static_cast<std::size_t>(last - first + 1));
+  for (int r = first; r <= last; ++r) {
+    const EventRow* row = eventRows_->Row(r);
+    marks.push_back(row != nullptr && row->Unread);
   }
-  // Rows only ever come on top, so the new ones are the first of the list.
-  const std::size_t fresh = count - drawnUnread_.size();
-  QList<QTreeWidgetItem*> items;
-  for (std::size_t i = 0; i < fresh; ++i) items.append(EventItem(state_.Events[i]));
-  if (!items.isEmpty()) events_->insertTopLevelItems(0, items);
-  drawnUnread_.resize(count, true);
-  for (std::size_t i = 0; i < fresh; ++i) drawnUnread_[count - 1 - i] = state_.Events[i].Unread;
-  // Rows read since the last redraw lose their mark.
-  for (std::size_t i = fresh; i < count; ++i) {
-    const std::size_t key = count - 1 - i;
-    const bool unread = state_.Events[i].Unread;
-    if (drawnUnread_[key] == unread) continue;
-    MarkUnread(events_->topLevelItem(static_cast<int>(i)), unread);
-    drawnUnread_[key] = unread;
+  if (marks != drawnMarks_ || first != drawnFirst_) {
+    drawnMarks_ = std::move(marks);
+    drawnFirst_ = first;
+    events_->viewport()->update();
   }
 }
 

@@ -12,9 +12,10 @@
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QModelIndex;
 class QPushButton;
+class QTableView;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace velmora {
 
@@ -51,14 +52,16 @@ class EventsTab : public QWidget {
   void RefreshEvents();
   void RefreshScoreboard();
   void RefreshPanel();
-  void OnEventClicked(QTreeWidgetItem* item);
+  void OnEventClicked(const QModelIndex& index);
 
   GameplayState& state_;
   GameWide& game_;
   std::unique_ptr<EventsPanel> ownPanel_;
   EventsPanel* panel_;
 
-  QTreeWidget* events_ = nullptr;
+  class EventRows;
+  EventRows* eventRows_ = nullptr;
+  QTableView* events_ = nullptr;
   QTreeWidget* scoreboard_ = nullptr;
   QLineEdit* turn_ = nullptr;
   QLineEdit* clock_ = nullptr;
@@ -69,9 +72,10 @@ class EventsTab : public QWidget {
   QPushButton* accept_ = nullptr;
   QPushButton* decline_ = nullptr;
   QPushButton* send_ = nullptr;
-  // Unread marks as drawn, by event ID - 1.
-  std::vector<bool> drawnUnread_;
   std::vector<std::string> drawnRecipients_;
+  // The unread marks of the rows in view as last painted, from row drawnFirst_ on.
+  std::vector<bool> drawnMarks_;
+  int drawnFirst_ = -1;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "setup/catalogue.h"
 
+#include <map>
 #include <set>
 
 #include "common/codes.h"
@@ -72,6 +73,8 @@ int LoadRealmlingFiles(RealmlingCatalogue& catalogue, const DataFolder& folder,
                        Platform& platform) {
   const std::string realmlings = folder.Realmlings();
   std::set<std::string> namesTaken;
+  // A picture named by several files (or as both pictures of one) is looked at once.
+  std::map<std::string, PictureSize> probed;
   int added = 0;
   for (const std::string& fileName : ListFiles(realmlings, ".dat")) {
     const std::string path = realmlings + "/" + fileName;
@@ -111,7 +114,11 @@ int LoadRealmlingFiles(RealmlingCatalogue& catalogue, const DataFolder& folder,
       RealmlingPicture result;
       result.file = RegularFileInFolder(realmlings, name);
       if (result.file.empty()) return result;
-      result.size = platform.PictureFileSize(result.file);
+      auto known = probed.find(result.file);
+      if (known == probed.end()) {
+        known = probed.emplace(result.file, platform.PictureFileSize(result.file)).first;
+      }
+      result.size = known->second;
       return result;
     };
     RealmlingPicture white = picture(whiteName);

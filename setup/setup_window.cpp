@@ -1,17 +1,20 @@
 #include "setup/setup_window.h"
 
+#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
+#include <QKeyEvent>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
+#include <cmath>
 
 #include "ui/fitted_font.h"
 #include "ui/pictures.h"
@@ -27,6 +30,8 @@ constexpr int kClientWidth = 10335;
 constexpr int kClientHeight = 6495;
 constexpr int kPortrait = 84;
 constexpr int kListIcon = 32;
+// About 4,000 list icons at a pixel ratio of 1, 1,000 at 2: far more than a list shows at once.
+constexpr int kIconCacheKilobytes = 16 * 1024;
 
 const QColor kPaleGreen(192, 255, 192);
 const QColor kLightGreen(128, 255, 128);
@@ -83,10 +88,75 @@ QColor RegionColour(const std::string& region) {
 
 }  // namespace
 
+// The realmling list's rows, drawn from the window model's listing as they come into view:
+// a row's icon is made when the view first paints that row, never for the rows out of sight.
+class SetupWindow::RealmlingRows : public QAbstractTableModel {
+ public:
+  RealmlingRows(SetupWindow& window) : QAbstractTableModel(&window), window_(window) {}
+
+  void SetView(QWidget* view) { view_ = view; }
+  // The listing was refilled: every row is new.
+  void Reset() {
+    beginResetModel();
+    count_ = static_cast<int>(window_.model_->Realmlings().rows.size());
+    endResetModel();
+  }
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count_; }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : kRealmlingListColumnCount;
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= kRealmlingListColumnCount) {
+      return {};
+    }
+    return Text(kRealmlingListHeaders[static_cast<std::size_t>(section)]);
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto& rows = window_.model_->Realmlings().rows;
+    if (!index.isValid() || index.row() >= count_ ||
+        static_cast<std::size_t>(index.row()) >= rows.size()) {
+      return {};
+    }
+    const RealmlingListRow& row = rows[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole) return QString::fromStdString(row.Cell(index.column()));
+    if (role == Qt::DecorationRole && index.column() == 0) {
+      const qreal ratio = view_ != nullptr ? view_->devicePixelRatioF() : 1.0;
+      return window_.RealmlingIcon(row.pictureId, ratio);
+    }
+    return {};
+  }
+
+ private:
+  SetupWindow& window_;
+  QWidget* view_ = nullptr;
+  int count_ = 0;
+};
+
+// The realmling list view. A row the player reaches with the keys (arrows, Page Up and Down,
+// Home, End, typing a name) is chosen as a click chooses it; a row set from code is not.
+class SetupWindow::RealmlingView : public QTreeView {
+ public:
+  using QTreeView::QTreeView;
+  std::function<void(int)> onPlayerMoved;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QPersistentModelIndex before = currentIndex();
+    QTreeView::keyPressEvent(event);
+    const QModelIndex after = currentIndex();
+    if (after.isValid() && (after.row() != before.row() || !before.isValid()) && onPlayerMoved) {
+      onPlayerMoved(after.row());
+    }
+  }
+};
+
 SetupWindow::SetupWindow(std::unique_ptr<SelectrealmlingModel> model, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint),
       model_(std::move(model)) {
+  icons_.setMaxCost(kIconCacheKilobytes);
   setObjectName("Selectrealmling");
   setWindowTitle(Text(kSetupCaption));
   setFixedSize(Px(kClientWidth), Px(kClientHeight));
@@ -187,15 +257,17 @@ void SetupWindow::BuildControls() {
   iaRelation_ = DropDown(openPlay_, "IA_Relation_cmb", TwipRect(1560, 4560, 1335, 360));
   Fill(iaRelation_, kRelationNames);
 
-  realmlings_ = new QTreeWidget(this);
+  realmlingRows_ = new RealmlingRows(*this);
+  realmlings_ = new RealmlingView(this);
   realmlings_->setObjectName("Realmlings_lst");
   realmlings_->setGeometry(TwipRect(3480, 120, 6735, 5655));
   realmlings_->setRootIsDecorated(false);
+  realmlings_->setItemsExpandable(false);
   realmlings_->setUniformRowHeights(true);
   realmlings_->setIconSize(QSize(kListIcon, kListIcon));
-  QStringList headers;
-  for (std::string_view header : kRealmlingListHeaders) headers << Text(header);
-  realmlings_->setHeaderLabels(headers);
+  realmlings_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  realmlings_->setModel(realmlingRows_);
+  realmlingRows_->SetView(realmlings_);
   for (int c = 0; c < kRealmlingListColumnCount; ++c) {
     const int width = kRealmlingListWidths[static_cast<std::size_t>(c)];
     realmlings_->setColumnWidth(c, Px(width));
@@ -244,16 +316,15 @@ void SetupWindow::BuildControls() {
           after([this](int index) { model_->SelectIARealmling(index); }));
   connect(iaRelation_, &QComboBox::activated, this,
           after([this](int index) { model_->SelectIARelation(index); }));
-  connect(realmlings_, &QTreeWidget::itemClicked, this, after([this](QTreeWidgetItem* item, int) {
-            model_->ClickRealmling(realmlings_->indexOfTopLevelItem(item));
-          }));
-  // Refresh selects rows with the list's signals blocked, so a change of the current row that
-  // arrives here is the player's (mouse, arrows, Page Up/Down, Home, End) and runs the Click:
-  // the "Realmling:" box always names the realmling that "Start!" would start.
-  connect(realmlings_, &QTreeWidget::currentItemChanged, this,
-          after([this](QTreeWidgetItem* item, QTreeWidgetItem*) {
-            if (item != nullptr) model_->ClickRealmling(realmlings_->indexOfTopLevelItem(item));
-          }));
+  connect(realmlings_, &QAbstractItemView::clicked, this,
+          after([this](const QModelIndex& index) { model_->ClickRealmling(index.row()); }));
+  realmlings_->onPlayerMoved = [this](int row) { PlayerMovedRealmlingRow(row); };
+  connect(realmlings_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current, const QModelIndex&) {
+            if (!settingRealmlingRow_ && current.isValid()) {
+              model_->SelectRealmlingRow(current.row());
+            }
+          });
   connect(players_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
     if (column != 0) return;
     int row = players_->indexOfTopLevelItem(item);
@@ -313,38 +384,37 @@ void SetupWindow::Refresh() {
 
 void SetupWindow::RefreshRealmlings() {
   const RealmlingListing& listing = model_->Realmlings();
-  const QSignalBlocker blockList(realmlings_);
   const QSignalBlocker blockCombo(iaRealmling_);
+  settingRealmlingRow_ = true;
   if (shownGeneration_ != listing.generation) {
     shownGeneration_ = listing.generation;
     shownSelection_ = -1;
-    realmlings_->clear();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<int>(listing.rows.size()));
-    for (const RealmlingListRow& row : listing.rows) {
-      auto* item = new QTreeWidgetItem;
-      for (int c = 0; c < kRealmlingListColumnCount; ++c) {
-        item->setText(c, QString::fromStdString(row.Cell(c)));
-      }
-      item->setIcon(0, RealmlingIcon(row.pictureId));
-      items.append(item);
-    }
-    realmlings_->addTopLevelItems(items);
+    realmlingRows_->Reset();
     iaRealmling_->clear();
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(listing.comboEntries.size()));
     for (const std::string& entry : listing.comboEntries) {
-      iaRealmling_->addItem(QString::fromStdString(entry));
+      entries << QString::fromStdString(entry);
     }
+    iaRealmling_->addItems(entries);
   }
-  if (QTreeWidgetItem* item = realmlings_->topLevelItem(listing.selectedRow)) {
-    realmlings_->setCurrentItem(item);
+  const QModelIndex selected = realmlingRows_->index(listing.selectedRow, 0);
+  if (selected.isValid()) {
+    realmlings_->setCurrentIndex(selected);
     // Brought into view only when it changed, so a click elsewhere leaves the list where the
     // player scrolled it.
-    if (shownSelection_ != listing.selectedRow) realmlings_->scrollToItem(item);
+    if (shownSelection_ != listing.selectedRow) realmlings_->scrollTo(selected);
   } else {
-    realmlings_->setCurrentItem(nullptr);
+    realmlings_->selectionModel()->clear();
   }
+  settingRealmlingRow_ = false;
   shownSelection_ = listing.selectedRow;
   iaRealmling_->setCurrentIndex(listing.comboSelected);
+}
+
+void SetupWindow::PlayerMovedRealmlingRow(int row) {
+  model_->ClickRealmling(row);
+  Refresh();
 }
 
 void SetupWindow::RefreshOpponents() {
@@ -370,49 +440,47 @@ void SetupWindow::RefreshOpponents() {
 }
 
 QPixmap SetupWindow::RealmlingPixmap(int id) {
+  return pictures::Render(PortraitPicture(id), QSize(kPortrait, kPortrait), 1.0);
+}
+
+QPixmap SetupWindow::RealmlingIcon(int id, qreal pixelRatio) {
+  const qreal ratio = pixelRatio > 0 ? pixelRatio : 1.0;
+  const qint64 key = static_cast<qint64>(id) * 1000 + std::lround(ratio * 100);
+  if (const QPixmap* made = icons_.object(key)) return *made;
+  auto* icon = new QPixmap(pictures::Render(PortraitPicture(id), QSize(kListIcon, kListIcon), ratio));
+  ++iconsMade_;
+  const QPixmap result = *icon;
+  icons_.insert(key, icon, std::max(1, icon->width() * icon->height() * 4 / 1024));
+  return result;
+}
+
+// Realmling `id`'s portrait, fitted whole on white, proportions kept; a realmling without one
+// gets its initials on its region's colour, drawn as on the 84 by 84 portrait.
+pictures::Picture SetupWindow::PortraitPicture(int id) const {
   const RealmlingPicture picture = model_->Catalogue().WhitePicture(id);
-  QPixmap source;
-  if (picture.BuiltIn()) {
-    source = pictures::Load(pictures::Portrait(id));
-  } else {
-    QImageReader reader(QString::fromStdString(picture.file));
-    reader.setDecideFormatFromContent(true);
-    source = QPixmap::fromImage(reader.read());
+  pictures::Picture portrait;
+  portrait.path = picture.BuiltIn() ? pictures::Portrait(id) : QString::fromStdString(picture.file);
+  portrait.fill = Qt::white;
+  QString initials;
+  const std::string& name = model_->Catalogue().Value(id, kCatName);
+  for (const QString& word : QString::fromStdString(name).split(' ', Qt::SkipEmptyParts)) {
+    if (word.front().isUpper() && initials.size() < 2) initials += word.front();
   }
-  QPixmap canvas(kPortrait, kPortrait);
-  canvas.fill(Qt::white);
-  QPainter painter(&canvas);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  if (!source.isNull()) {
-    // Another size than 84 by 84 is fitted in whole, proportions kept, centred on white.
-    QPixmap fitted =
-        source.size() == QSize(kPortrait, kPortrait)
-            ? source
-            : source.scaled(kPortrait, kPortrait, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    painter.drawPixmap((kPortrait - fitted.width()) / 2, (kPortrait - fitted.height()) / 2, fitted);
-  } else {
-    // No portrait carried for this realmling yet: its initials on its region's colour.
-    const std::string& name = model_->Catalogue().Value(id, kCatName);
-    QString initials;
-    for (const QString& word : QString::fromStdString(name).split(' ', Qt::SkipEmptyParts)) {
-      if (word.front().isUpper() && initials.size() < 2) initials += word.front();
-    }
-    painter.setBrush(RegionColour(model_->Catalogue().Value(id, kCatRegion)));
+  const QColor colour = RegionColour(model_->Catalogue().Value(id, kCatRegion));
+  portrait.standIn = [initials, colour](QPainter& painter, const QRect& place) {
+    painter.save();
+    painter.translate(place.topLeft());
+    painter.scale(static_cast<qreal>(place.width()) / kPortrait,
+                  static_cast<qreal>(place.height()) / kPortrait);
+    painter.setBrush(colour);
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(QRect(4, 4, kPortrait - 8, kPortrait - 8));
     painter.setPen(Qt::white);
     painter.setFont(SetupFont(24, true));
-    painter.drawText(canvas.rect(), Qt::AlignCenter, initials);
-  }
-  return canvas;
-}
-
-QIcon SetupWindow::RealmlingIcon(int id) {
-  auto found = icons_.constFind(id);
-  if (found != icons_.constEnd()) return *found;
-  QIcon icon(RealmlingPixmap(id));
-  icons_.insert(id, icon);
-  return icon;
+    painter.drawText(QRect(0, 0, kPortrait, kPortrait), Qt::AlignCenter, initials);
+    painter.restore();
+  };
+  return portrait;
 }
 
 void SetupWindow::paintEvent(QPaintEvent*) {

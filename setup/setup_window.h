@@ -1,20 +1,22 @@
 #pragma once
 // The setup window "Select game type": a thin view of SelectrealmlingModel.
-#include <QHash>
-#include <QIcon>
+#include <QCache>
 #include <QPixmap>
 #include <QWidget>
+
 #include <functional>
 #include <memory>
 
 #include "setup/setup_model.h"
+#include "ui/pictures.h"
 
 class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QTabBar;
+class QPainter;
+class QTreeView;
 class QTreeWidget;
-class QTreeWidgetItem;
 class QFrame;
 
 namespace velmora {
@@ -34,6 +36,11 @@ class SetupWindow : public QWidget {
 
   // The setup picture of a realmling: its portrait fitted into 84 by 84, proportions kept.
   QPixmap RealmlingPixmap(int id);
+  // The realmling list's small icon of a realmling, 32 by 32 in the window's own units and as
+  // sharp as the screen's pixel ratio allows; made the first time a row shows it.
+  QPixmap RealmlingIcon(int id, qreal pixelRatio);
+  // How many icons have been made from pictures since the window opened.
+  int IconsMade() const { return iconsMade_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -42,13 +49,22 @@ class SetupWindow : public QWidget {
   void BuildControls();
   void RefreshRealmlings();
   void RefreshOpponents();
-  QIcon RealmlingIcon(int id);
+  pictures::Picture PortraitPicture(int id) const;
+  void PlayerMovedRealmlingRow(int row);
+
+  class RealmlingRows;
+  class RealmlingView;
 
   std::unique_ptr<SelectrealmlingModel> model_;
   QPixmap background_;
-  QHash<int, QIcon> icons_;
+  // Icons by realmling ID and pixel ratio; bounded, so that scrolling through a folder of ten
+  // thousand realmlings keeps the recent ones and no more.
+  QCache<qint64, QPixmap> icons_;
+  int iconsMade_ = 0;
+  RealmlingRows* realmlingRows_ = nullptr;
   int shownGeneration_ = -1;
   int shownSelection_ = -1;
+  bool settingRealmlingRow_ = false;
   bool tickJustChanged_ = false;
 
   QTabBar* gameType_ = nullptr;
@@ -62,7 +78,7 @@ class SetupWindow : public QWidget {
   QTreeWidget* players_ = nullptr;
   QComboBox* iaRealmling_ = nullptr;
   QComboBox* iaRelation_ = nullptr;
-  QTreeWidget* realmlings_ = nullptr;
+  RealmlingView* realmlings_ = nullptr;
 };
 
 }  // namespace velmora

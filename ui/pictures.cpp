@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string>
+
+#include "common/file_io.h"
 
 namespace velmora::pictures {
 
@@ -34,10 +37,12 @@ int DevicePixels(int logical, qreal ratio) {
 }
 
 QImage ReadFile(const QString& path) {
-  QImageReader reader(path);
+  // Only a regular file is read, checked on the open file itself: a player's folder may hold a
+  // pipe or a device under a picture's name, which would never answer.
+  std::string bytes;
+  if (!ReadRegularFile(path.toStdString(), bytes)) return {};
   // A player's picture is what its bytes say it is, whatever its name ends in.
-  reader.setDecideFormatFromContent(true);
-  QImage image = reader.read();
+  QImage image = QImage::fromData(QByteArray::fromStdString(bytes));
   // Its own pixels count, one to a pixel: a name ending in "@2x" does not halve it.
   image.setDevicePixelRatio(1.0);
   return image;
@@ -181,8 +186,8 @@ QPixmap Load(const QString& path) { return Load(path, RatioOf(nullptr)); }
 
 QSize NaturalSize(const QString& path) {
   if (path.isEmpty()) return {};
+  if (!IsCarried(path)) return ReadFile(path).size();
   QImageReader reader(path);
-  reader.setDecideFormatFromContent(!IsCarried(path));
   const QSize size = reader.size();
   return size.isValid() ? size : QSize();
 }

@@ -264,6 +264,31 @@ TEST_F(RealmlingFilesTest, IdsFollowFileNamesNotRealmlingNames) {
   EXPECT_TRUE(catalogue.WhitePicture(5).BuiltIn());
 }
 
+// Each picture file is looked at once, however many realmlings name it.
+TEST(RealmlingFilesProbe, EachPictureFileIsProbedOnce) {
+  struct CountingPlatform : FakePlatform {
+    PictureSize PictureFileSize(const std::string& path) override {
+      ++probes[path];
+      return FakePlatform::PictureFileSize(path);
+    }
+    std::map<std::string, int> probes;
+  };
+  TempFolder folder;
+  CountingPlatform platform;
+  WriteRealmlingFile(folder, "a", RealmlingKeys("Aaa"));
+  auto shared = RealmlingKeys("Bbb");
+  shared["Image_White"] = "Aaa_white.jpg";
+  shared["Image_Transparent"] = "Aaa_white.jpg";  // one picture for both
+  WriteRealmlingFile(folder, "b", shared, false);
+  RealmlingCatalogue catalogue;
+  EXPECT_EQ(LoadRealmlingFiles(catalogue, DataFolder(folder.Path()), platform), 2);
+  EXPECT_EQ(platform.probes, (std::map<std::string, int>{
+                                 {folder.File("realmlings/Aaa_transparent.gif"), 1},
+                                 {folder.File("realmlings/Aaa_white.jpg"), 1}}));
+  EXPECT_EQ(catalogue.MarkerPicture(197).file, folder.File("realmlings/Aaa_white.jpg"));
+  EXPECT_EQ(catalogue.MarkerPicture(197).size.width, 2);
+}
+
 TEST_F(RealmlingFilesTest, DuplicateNameAndMissingPictureAreSkipped) {
   WriteRealmlingFile(folder, "a", RealmlingKeys("Same"));
   WriteRealmlingFile(folder, "b", RealmlingKeys("Same"));

@@ -11,6 +11,7 @@
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include "support/fake_platform.h"
@@ -41,6 +42,10 @@ class SetupWindowTest : public ::testing::Test {
     T* control = window->findChild<T*>(name);
     EXPECT_NE(control, nullptr) << name;
     return control;
+  }
+  QTreeView* Realmlings() { return Find<QTreeView>("Realmlings_lst"); }
+  static QString Cell(QTreeView* list, int row, int column = 0) {
+    return list->model()->index(row, column).data().toString();
   }
   // Saves what the window shows when VELMORA_SCREENSHOTS names a folder.
   void Shoot(const char* name) {
@@ -100,10 +105,10 @@ TEST_F(SetupWindowTest, ShowsTheDefaultsOfLoad) {
   EXPECT_EQ(tab->currentIndex(), 2);
   EXPECT_FALSE(tab->isEnabled());
   EXPECT_EQ(Find<QListWidget>("Map_cmb")->currentItem()->text(), "World");
-  auto* list = Find<QTreeWidget>("Realmlings_lst");
-  ASSERT_EQ(list->topLevelItemCount(), 195);
-  EXPECT_EQ(list->currentItem()->text(0), "Algeria");
-  EXPECT_FALSE(list->topLevelItem(0)->icon(0).isNull());
+  QTreeView* list = Realmlings();
+  ASSERT_EQ(list->model()->rowCount(), 195);
+  EXPECT_EQ(list->currentIndex().data().toString(), "Algeria");
+  EXPECT_FALSE(qvariant_cast<QPixmap>(list->model()->index(0, 0).data(Qt::DecorationRole)).isNull());
   EXPECT_TRUE(list->isColumnHidden(9));
   EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), "Algeria");
   EXPECT_EQ(Find<QComboBox>("Difficulty_cmb")->currentText(), "Medium");
@@ -122,8 +127,7 @@ TEST_F(SetupWindowTest, ShowsTheDefaultsOfLoad) {
 TEST_F(SetupWindowTest, MapListRefillsTheRealmlingsAndRows) {
   Open();
   Find<QListWidget>("Map_cmb")->setCurrentRow(4);
-  auto* list = Find<QTreeWidget>("Realmlings_lst");
-  EXPECT_EQ(list->topLevelItemCount(), 43);
+  EXPECT_EQ(Realmlings()->model()->rowCount(), 43);
   EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), "Albania");
   EXPECT_EQ(Find<QComboBox>("IA_Realmling_cmb")->count(), 44);
   auto* players = Find<QTreeWidget>("Players_lst");
@@ -173,59 +177,89 @@ TEST_F(SetupWindowTest, ClickingARowAppliesTheCombosAndTickingDoesNot) {
 TEST_F(SetupWindowTest, ClickingARealmlingNamesIt) {
   Open();
   ShowWindow();
-  auto* list = Find<QTreeWidget>("Realmlings_lst");
-  QTreeWidgetItem* item = list->topLevelItem(3);
-  QPoint inName(20, list->visualItemRect(item).center().y());
+  QTreeView* list = Realmlings();
+  QPoint inName(20, list->visualRect(list->model()->index(3, 0)).center().y());
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, inName);
   EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), "Botswana");
   EXPECT_EQ(window->Model().SelectedRealmling()->Cell(kListId), "4");
 }
 
-// Moving the selection with the keys is the player's selection, as a click is: the box follows
-// and "Start!" starts the realmling it names. A row selected by the code names nothing itself.
-TEST_F(SetupWindowTest, KeysChooseARealmlingLikeAClickButCodeDoesNot) {
+// Moving the selection with the keys chooses the realmling as a click does; the list moved by
+// code (the map filter) leaves the name to the code that moved it.
+TEST_F(SetupWindowTest, KeysChooseTheRealmlingAsAClickDoes) {
   Open();
   ShowWindow();
-  auto* list = Find<QTreeWidget>("Realmlings_lst");
-  auto* box = Find<QLineEdit>("Realmling_txt");
-  list->setFocus();
-  const struct {
-    std::vector<Qt::Key> keys;
-    const char* name;  // null: wherever the page took it
-  } cases[] = {
-      {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "Botswana"},
-      {{Qt::Key_Up}, "Benin"},
-      {{Qt::Key_End}, "Vanuatu"},
-      {{Qt::Key_PageUp}, nullptr},
-      {{Qt::Key_Home}, "Algeria"},
-      {{Qt::Key_PageDown}, nullptr},
+  QTreeView* list = Realmlings();
+  struct Move {
+    Qt::Key key;
+    int row;
   };
-  for (const auto& c : cases) {
-    const QString before = box->text();
-    for (Qt::Key key : c.keys) QTest::keyClick(list, key);
-    const int row = list->indexOfTopLevelItem(list->currentItem());
-    EXPECT_EQ(window->Model().Realmlings().selectedRow, row);
-    EXPECT_EQ(box->text(), list->currentItem()->text(0));
-    EXPECT_NE(box->text(), before);
-    if (c.name != nullptr) {
-      EXPECT_EQ(box->text(), c.name);
+  const Move moves[] = {{Qt::Key_Down, 1},  {Qt::Key_End, 194},  {Qt::Key_Up, 193},
+                        {Qt::Key_Home, 0},  {Qt::Key_PageDown, -1}, {Qt::Key_PageUp, 0}};
+  for (const Move& move : moves) {
+    QTest::keyClick(list, move.key);
+    const int row = list->currentIndex().row();
+    if (move.row >= 0) {
+      EXPECT_EQ(row, move.row) << move.key;
+    } else {
+      EXPECT_GT(row, 1) << move.key;  // a page further down
     }
+    EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), Cell(list, row)) << move.key;
+    EXPECT_EQ(window->Model().SelectedRealmling()->Name(), Cell(list, row).toStdString());
   }
-
-  QTest::keyClick(list, Qt::Key_Home);
-  window->Model().SelectRealmlingRow(9);
+  window->Model().SelectRealmlingRow(5);
   window->Refresh();
-  EXPECT_EQ(list->indexOfTopLevelItem(list->currentItem()), 9);
-  EXPECT_EQ(box->text(), "Algeria");
+  EXPECT_EQ(list->currentIndex().row(), 5);
+  EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), Cell(list, 0));
+}
+
+// Icons are made for the rows the player sees, once each, and not for the rows out of sight.
+TEST_F(SetupWindowTest, IconsAreMadeForTheRowsInViewOnce) {
+  Open();
+  ShowWindow();
+  QTreeView* list = Realmlings();
+  QTest::qWait(20);
+  const int atTop = window->IconsMade();
+  EXPECT_GT(atTop, 0);
+  EXPECT_LT(atTop, 40);
+  list->scrollToBottom();
+  list->viewport()->repaint();
+  const int afterScroll = window->IconsMade();
+  EXPECT_GT(afterScroll, atTop);
+  EXPECT_LT(afterScroll, 80);
+  list->scrollToTop();
+  list->viewport()->repaint();
+  EXPECT_EQ(window->IconsMade(), afterScroll);
+}
+
+// A list icon keeps its size in the window's units at any screen density, with as many pixels
+// as the screen has.
+TEST_F(SetupWindowTest, ListIconsAreSharpAtAnyPixelRatio) {
+  testing::WriteRealmlingFile(folder, "wide", testing::RealmlingKeys("Wideland", "Europe"));
+  folder.Write("realmlings/Wideland_white.jpg", testing::TinyBmp(168, 42));
+  Open();
+  for (qreal ratio : {1.0, 1.5, 2.0}) {
+    for (int id : {1, 196}) {
+      QPixmap icon = window->RealmlingIcon(id, ratio);
+      EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(32, 32)) << id << " " << ratio;
+      EXPECT_EQ(icon.width(), qRound(32 * ratio)) << id << " " << ratio;
+      EXPECT_EQ(icon.devicePixelRatio(), ratio);
+    }
+    // 168 by 42 is fitted whole and centred: white above, green in the middle.
+    QImage wide = window->RealmlingIcon(196, ratio).toImage();
+    EXPECT_EQ(wide.pixelColor(wide.width() / 2, 2), QColor(Qt::white)) << ratio;
+    QColor middle = wide.pixelColor(wide.width() / 2, wide.height() / 2);
+    EXPECT_GT(middle.green(), middle.red()) << ratio;
+  }
 }
 
 TEST_F(SetupWindowTest, FileRealmlingPictureIsFittedKeepingItsProportions) {
   testing::WriteRealmlingFile(folder, "wide", testing::RealmlingKeys("Wideland", "Europe"));
   folder.Write("realmlings/Wideland_white.jpg", testing::TinyBmp(168, 42));
   Open();
-  auto* list = Find<QTreeWidget>("Realmlings_lst");
-  ASSERT_EQ(list->topLevelItemCount(), 196);
-  EXPECT_EQ(list->topLevelItem(195)->text(0), "Wideland");
+  QTreeView* list = Realmlings();
+  ASSERT_EQ(list->model()->rowCount(), 196);
+  EXPECT_EQ(Cell(list, 195), "Wideland");
   QImage picture = window->RealmlingPixmap(196).toImage();
   EXPECT_EQ(picture.size(), QSize(84, 84));
   // 168 by 42 becomes 84 by 21, centred: white above and below, the picture's green between.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -31,11 +32,18 @@ class EventsTabTest : public ::testing::Test {
     EXPECT_NE(widget, nullptr) << name;
     return widget;
   }
-  QTreeWidget* Events() { return Find<QTreeWidget>("EventsAndScoreboard_lst(0)"); }
+  QTableView* Events() { return Find<QTableView>("EventsAndScoreboard_lst(0)"); }
   QTreeWidget* Scores() { return Find<QTreeWidget>("EventsAndScoreboard_lst(1)"); }
-  void Click(QTreeWidget* list, int row) {
-    QRect place = list->visualItemRect(list->topLevelItem(row));
+  void Click(QTableView* list, int row) {
+    list->scrollTo(list->model()->index(row, 0));
+    QRect place = list->visualRect(list->model()->index(row, 1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+  }
+  static QVariant Cell(QTableView* list, int row, int column, int role = Qt::DisplayRole) {
+    return list->model()->index(row, column).data(role);
+  }
+  static bool Bold(QTableView* list, int row, int column) {
+    return qvariant_cast<QFont>(Cell(list, row, column, Qt::FontRole)).bold();
   }
 
   GameWide game;
@@ -44,13 +52,13 @@ class EventsTabTest : public ::testing::Test {
 };
 
 TEST_F(EventsTabTest, ListsHaveTheirColumnsWidthsAndHiddenColumns) {
-  QTreeWidget* events = Events();
+  QTableView* events = Events();
   const char* headers[] = {"N° ID",      "Title",    "Label",       "Turn",
                            "Message_ID", "Response", "Transmitter", "Response_Event"};
   const int widths[] = {600, 1700, 1440, 1440, 0, 0, 1440, 0};
-  ASSERT_EQ(events->columnCount(), 8);
+  ASSERT_EQ(events->model()->columnCount(), 8);
   for (int c = 0; c < 8; ++c) {
-    EXPECT_EQ(events->headerItem()->text(c), QString::fromUtf8(headers[c]));
+    EXPECT_EQ(events->model()->headerData(c, Qt::Horizontal), QString::fromUtf8(headers[c]));
     EXPECT_EQ(events->isColumnHidden(c), widths[c] == 0) << c;
     if (widths[c] != 0) {
       EXPECT_EQ(events->columnWidth(c), Px(widths[c])) << c;
@@ -93,26 +101,27 @@ TEST_F(EventsTabTest, UnreadRowsAreBoldDarkRedUntilClicked) {
   AddEventMessage(state, 9, "Norland claims a tribute", "Received", "Norland", "1");
   AddEventMessage(state, 5, "Norland shows recognition", "Received", "Norland", "0");
   tab.Refresh();
-  QTreeWidget* events = Events();
-  ASSERT_EQ(events->topLevelItemCount(), 3);
-  QTreeWidgetItem* top = events->topLevelItem(0);
-  EXPECT_EQ(top->text(0), "3");
-  EXPECT_EQ(top->text(1), "Norland shows recognition");
-  EXPECT_EQ(top->text(7), "0");
+  QTableView* events = Events();
+  ASSERT_EQ(events->model()->rowCount(), 3);
+  EXPECT_EQ(Cell(events, 0, 0), "3");
+  EXPECT_EQ(Cell(events, 0, 1), "Norland shows recognition");
+  EXPECT_EQ(Cell(events, 0, 7), "0");
   for (int c = 0; c < 7; ++c) {
-    EXPECT_TRUE(top->font(c).bold()) << c;
-    EXPECT_EQ(top->foreground(c).color(), QColor(128, 0, 0)) << c;
+    EXPECT_TRUE(Bold(events, 0, c)) << c;
+    EXPECT_EQ(qvariant_cast<QBrush>(Cell(events, 0, c, Qt::ForegroundRole)).color(),
+              QColor(128, 0, 0))
+        << c;
   }
-  EXPECT_FALSE(top->font(7).bold());
+  EXPECT_FALSE(Bold(events, 0, 7));
+  EXPECT_EQ(Cell(events, 0, 7, Qt::ForegroundRole), QVariant());
 
-  QTreeWidgetItem* disease = events->topLevelItem(2);
   Click(events, 2);
   EXPECT_EQ(Find<QPlainTextEdit>("Message_txt(0)")->toPlainText(),
             QString::fromUtf8(kCounselorDisease.data()));
-  EXPECT_EQ(events->topLevelItem(2), disease);  // the same row, redrawn in place
-  EXPECT_FALSE(disease->font(1).bold());
-  EXPECT_EQ(disease->data(1, Qt::ForegroundRole), QVariant());
-  EXPECT_TRUE(top->font(1).bold());
+  EXPECT_EQ(Cell(events, 2, 1), "A disease has been declared");
+  EXPECT_FALSE(Bold(events, 2, 1));
+  EXPECT_EQ(Cell(events, 2, 1, Qt::ForegroundRole), QVariant());
+  EXPECT_TRUE(Bold(events, 0, 1));
 
   Click(events, 1);  // a tribute asks for an answer
   EXPECT_EQ(Find<QPlainTextEdit>("Message_txt(0)")->toPlainText(), "");
@@ -126,14 +135,55 @@ TEST_F(EventsTabTest, UnreadRowsAreBoldDarkRedUntilClicked) {
   EXPECT_FALSE(Find<QPushButton>("MessageOperation_btn(0)")->isEnabled());
   EXPECT_FALSE(Find<QPushButton>("MessageOperation_btn(1)")->isEnabled());
 
-  // New rows come on top; the rows already drawn stay the same items.
+  // New rows come on top and the rows already there keep their look.
   AddEventMessage(state, 2, "The realmling is in a tainted condition", "Received", "Counselor",
                   "0");
   tab.Refresh();
-  ASSERT_EQ(events->topLevelItemCount(), 4);
-  EXPECT_EQ(events->topLevelItem(0)->text(0), "4");
-  EXPECT_EQ(events->topLevelItem(1), top);
-  EXPECT_EQ(events->topLevelItem(3), disease);
+  ASSERT_EQ(events->model()->rowCount(), 4);
+  EXPECT_EQ(Cell(events, 0, 0), "4");
+  EXPECT_TRUE(Bold(events, 0, 1));
+  EXPECT_EQ(Cell(events, 1, 0), "3");
+  EXPECT_FALSE(Bold(events, 1, 1));
+  EXPECT_EQ(Cell(events, 3, 1), "A disease has been declared");
+  EXPECT_FALSE(Bold(events, 3, 1));
+}
+
+// Events that come while the list is not redrawn do not shift a click: the row clicked is the
+// row the player saw.
+TEST_F(EventsTabTest, AClickOpensTheRowShownEvenWithEventsNotYetDrawn) {
+  AddEventMessage(state, 1, "A disease has been declared", "Received", "Counselor", "0");
+  AddEventMessage(state, 5, "Norland shows recognition", "Received", "Norland", "0");
+  tab.Refresh();
+  AddEventMessage(state, 2, "The realmling is in a tainted condition", "Received", "Counselor",
+                  "0");
+  Click(Events(), 1);  // the disease, below the recognition
+  EXPECT_EQ(Find<QPlainTextEdit>("Message_txt(0)")->toPlainText(),
+            QString::fromUtf8(kCounselorDisease.data()));
+  EXPECT_FALSE(state.Events[2].Unread);
+  EXPECT_TRUE(state.Events[0].Unread);
+  EXPECT_TRUE(state.Events[1].Unread);
+  ASSERT_EQ(Events()->model()->rowCount(), 3);
+  EXPECT_FALSE(Bold(Events(), 2, 1));
+}
+
+// A row opened by other means than a click on the list loses its mark at the next redraw, and a
+// list made anew (another game) is shown anew.
+TEST_F(EventsTabTest, ReadMarksAndANewListFollowTheRecords) {
+  for (int i = 0; i < 5; ++i) AddEventMessage(state, 5, "Norland shows recognition", "Received",
+                                              "Norland", "0");
+  tab.Refresh();
+  EventsPanel panel;
+  OpenEvent(state, game, 3, panel);
+  tab.Refresh();
+  EXPECT_FALSE(Bold(Events(), 3, 1));
+  EXPECT_TRUE(Bold(Events(), 2, 1));
+
+  state.Events.clear();
+  AddEventMessage(state, 1, "A disease has been declared", "Received", "Counselor", "0");
+  tab.Refresh();
+  ASSERT_EQ(Events()->model()->rowCount(), 1);
+  EXPECT_EQ(Cell(Events(), 0, 0), "1");
+  EXPECT_TRUE(Bold(Events(), 0, 1));
 }
 
 TEST_F(EventsTabTest, TurnClockAndScoreboardFollowTheState) {

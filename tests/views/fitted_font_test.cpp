@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
@@ -127,7 +128,7 @@ TEST(FittedFont, SetupWindowCaptionsAndEntriesKeepToTheirBoxes) {
   }
   check(window.findChild<QComboBox*>("Profiles_cmb"), {"No selected profile"});
   check(window.findChild<QComboBox*>("IA_Realmling_cmb"), {"Aleatory"});
-  check(window.findChild<QTreeWidget*>("Realmlings_lst")->header());
+  check(window.findChild<QTreeView*>("Realmlings_lst")->header());
   check(window.findChild<QTreeWidget*>("Players_lst")->header());
   check(window.findChild<QListWidget*>("Map_cmb"), {"South America", "Oceania", "World"});
   // Not one factor for all: captions that fit at the design size keep it.

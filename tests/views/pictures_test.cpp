@@ -8,8 +8,13 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "support/realmling_files.h"
+#include "support/temp_folder.h"
 #include "ui/pictures.h"
 
 namespace velmora {
@@ -112,6 +117,28 @@ TEST(PicturesTest, MarkerTableHoldsEveryRealmlingInsideTheFrame) {
     }
   }
   EXPECT_EQ(rows, 195);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A player's folder may hold anything under a picture's name: only a regular file is read, so a
+// named pipe (which would never answer) or a folder gives a missing picture at once.
+TEST(PicturesTest, OnlyRegularFilesAreReadAsPlayersPictures) {
+  testing::TempFolder folder;
+  folder.Write("realmlings/Flag.gif", testing::TinyBmp(8, 4));
+  const std::string pipe = folder.File("realmlings/Pipe.gif");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(pictures::Load(QString::fromStdString(folder.File("realmlings/Flag.gif"))).size(),
+            QSize(8, 4));
+  for (const std::string& odd : {pipe, folder.File("realmlings")}) {
+    const QString path = QString::fromStdString(odd);
+    EXPECT_TRUE(pictures::Load(path).isNull()) << odd;
+    EXPECT_TRUE(pictures::NaturalSize(path).isEmpty()) << odd;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+// End Turn through the whole game window late in a long game against early in one: a game of
+// seven opponents played through the window's End Turn button up to turn 100 or 10,000 (its
+// events list then holds what those turns wrote), then End Turn timed there, with the window
+// painting after every click as it does on screen. Reports the memory the game grew by over
+// the turns played and the number of events it holds.
+#include <benchmark/benchmark.h>
+
+#include "offscreen_main.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <cstdio>
+#include <memory>
+
+#include "common/chance.h"
+#include "play/events.h"
+#include "play/gameplay_model.h"
+#include "play/gameplay_window.h"
+#include "support/fake_platform.h"
+
+namespace velmora {
+namespace {
+
+double ResidentMegabytes() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+struct LongGame {
+  GameWide game;
+  testing::FakePlatform platform;
+  Navigator navigator;
+  ClockChance chance;
+  DataFolder folder{"/tmp"};
+  GameContext context{game, platform, navigator, chance, folder};
+  std::unique_ptr<GameplayModel> model;
+  std::unique_ptr<GameplayWindow> window;
+  QPushButton* endTurn = nullptr;
+
+  LongGame() {
+    game.VictoryType = kNoVictory;
+    game.GameInProgress = 1;
+    model = std::make_unique<GameplayModel>(context);
+    GameplayState& state = model->State();
+    for (int i = kMoney; i <= kPopulation; ++i) state.Resource(i) = 5000;
+    for (int i = kHealth; i <= kHappiness; ++i) state.Resource(i) = 60;
+    for (int k = 0; k < kBuildingCount; ++k) state.Building(k) = 3;
+    state.PoliticalSystem = 3;
+    state.Scoreboard.push_back({"Home", "Player1", "0", "-", "Playing"});
+    for (int k = 1; k <= kOpponentSlots; ++k) {
+      IA_Player& ia = *game.IaSlot(k);
+      ia = IA_Player{};
+      ia.RealmlingID = static_cast<int16_t>(k * 20);
+      ia.RealmlingName = "Opponent " + std::to_string(k);
+      ia.Playing = 1;
+      ia.Points = 300;
+      ia.Esteem = 50;
+      state.Scoreboard.push_back({ia.RealmlingName, "p", "300", "50", "Playing"});
+    }
+    window = std::make_unique<GameplayWindow>(*model);
+    window->Load();
+    window->show();
+    QApplication::processEvents();
+    endTurn = window->findChild<QPushButton*>("Endturn_btn");
+  }
+  void Turn() {
+    model->TickResourcesAndPoints();
+    // The opponents here write fewer messages than a real game's: the rest of the 15 or so
+    // events a turn of a seven-opponent game brings are added as such messages.
+    for (int k = 1; k <= 14; ++k) {
+      AddEventMessage(model->State(), 9, "Opponent claims a tribute", "Received", "Opponent", "1");
+    }
+    endTurn->click();
+    QApplication::processEvents();
+  }
+};
+
+void BM_EndTurnLateInALongGame(benchmark::State& bench) {
+  LongGame play;
+  const double before = ResidentMegabytes();
+  while (play.model->State().Turn < bench.range(0)) play.Turn();
+  const double after = ResidentMegabytes();
+  for (auto _ : bench) play.Turn();
+  bench.counters["events"] = static_cast<double>(play.model->State().Events.size());
+  bench.counters["rss_growth_MB"] = after - before;
+  bench.counters["rss_MB"] = after;
+}
+BENCHMARK(BM_EndTurnLateInALongGame)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace velmora
+
+VELMORA_OFFSCREEN_BENCHMARK_MAIN()
