@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -44,18 +43,28 @@ struct Include {
   std::string text;
 };
 
+// The include of one source line ("<QWidget" or "\"ui/platform.h"), or empty text.
+std::string IncludeOf(const std::string& line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return {};
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return {};
+  at = line.find_first_not_of(" \t", at + 7);
+  if (at == std::string::npos || (line[at] != '<' && line[at] != '"')) return {};
+  const std::size_t end = line.find(line[at] == '<' ? '>' : '"', at + 1);
+  if (end == std::string::npos) return {};
+  return line.substr(at, end - at);
+}
+
 std::vector<Include> IncludesOf(const fs::path& file, const std::string& shownName) {
   std::vector<Include> includes;
   std::ifstream in(file);
-  static const std::regex include(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
   std::string text;
   int number = 0;
   while (std::getline(in, text)) {
     ++number;
-    std::smatch match;
-    if (std::regex_search(text, match, include)) {
-      includes.push_back({shownName, number, match[1].str() + match[2].str()});
-    }
+    std::string include = IncludeOf(text);
+    if (!include.empty()) includes.push_back({shownName, number, std::move(include)});
   }
   return includes;
 }
