@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fake_platform.h"
+#include "support/game_parts.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_chance.h"
 #include "support/temp_folder.h"
@@ -15,15 +16,8 @@ using testing::RecordingNavigator;
 using testing::ScriptedChance;
 using testing::TempFolder;
 
-class GameplayModelTest : public ::testing::Test {
+class GameplayModelTest : public ::testing::Test, protected testing::GameParts {
  protected:
-  GameWide game;
-  FakePlatform platform;
-  RecordingNavigator navigator;
-  ScriptedChance chance;
-  TempFolder temp;
-  DataFolder folder{temp.Path()};
-  GameplayModel model{GameContext{game, platform, navigator, chance, folder}};
 };
 
 TEST_F(GameplayModelTest, CreationValues) {

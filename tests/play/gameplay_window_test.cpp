@@ -16,6 +16,7 @@
 
 #include "support/building_counts.h"
 #include "support/fake_platform.h"
+#include "support/game_parts.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_chance.h"
 #include "support/temp_folder.h"
@@ -28,7 +29,7 @@ using testing::RecordingNavigator;
 using testing::ScriptedChance;
 using testing::TempFolder;
 
-class GameplayWindowTest : public ::testing::Test {
+class GameplayWindowTest : public ::testing::Test, protected testing::GameParts {
  protected:
   GameplayWindowTest() {
     GameplayState& state = model.State();
@@ -51,13 +52,6 @@ class GameplayWindowTest : public ::testing::Test {
     for (int i = 0; i < kGameTimerCount; ++i) Tick(static_cast<GameTimer>(i));
   }
 
-  GameWide game;
-  FakePlatform platform;
-  RecordingNavigator navigator;
-  ScriptedChance chance;
-  TempFolder temp;
-  DataFolder folder{temp.Path()};
-  GameplayModel model{GameContext{game, platform, navigator, chance, folder}};
   std::unique_ptr<GameplayWindow> window;
 };
 

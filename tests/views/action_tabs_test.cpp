@@ -10,6 +10,7 @@
 
 #include "play/gameplay_window.h"
 #include "support/fake_platform.h"
+#include "support/game_parts.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_chance.h"
 #include "support/temp_folder.h"
@@ -22,7 +23,7 @@ using testing::RecordingNavigator;
 using testing::ScriptedChance;
 using testing::TempFolder;
 
-class ActionTabsTest : public ::testing::Test {
+class ActionTabsTest : public ::testing::Test, protected testing::GameParts {
  protected:
   ActionTabsTest() {
     GameplayState& state = model.State();
@@ -51,13 +52,6 @@ class ActionTabsTest : public ::testing::Test {
     return Find<QLineEdit>(QString("Resource_txt(%1)").arg(index))->text();
   }
 
-  GameWide game;
-  FakePlatform platform;
-  RecordingNavigator navigator;
-  ScriptedChance chance;
-  TempFolder temp;
-  DataFolder folder{temp.Path()};
-  GameplayModel model{GameContext{game, platform, navigator, chance, folder}};
   std::unique_ptr<GameplayWindow> window;
 };
 

@@ -23,6 +23,7 @@
 #include "play/gameplay_window.h"
 #include "play/gameplay_window_map.h"
 #include "support/fake_platform.h"
+#include "support/game_parts.h"
 #include "support/realmling_files.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_chance.h"
@@ -105,7 +106,7 @@ TEST(HighDensity, MenuTitleStandsCentredAboveTheButtons) {
   ExpectPicture(window, "Ad_img", QRect(3, 396, 715, 60), QSize(715, 60));
 }
 
-class HighDensityGame : public ::testing::Test {
+class HighDensityGame : public ::testing::Test, protected testing::GameParts {
  protected:
   HighDensityGame() {
     GameplayState& state = model.State();
@@ -118,13 +119,6 @@ class HighDensityGame : public ::testing::Test {
     window = std::make_unique<GameplayWindow>(model);
   }
 
-  GameWide game;
-  FakePlatform platform;
-  RecordingNavigator navigator;
-  ScriptedChance chance;
-  TempFolder temp;
-  DataFolder folder{temp.Path()};
-  GameplayModel model{GameContext{game, platform, navigator, chance, folder}};
   std::unique_ptr<GameplayWindow> window;
 };
 
