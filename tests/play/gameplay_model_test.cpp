@@ -11,10 +11,6 @@
 namespace velmora {
 namespace {
 
-using testing::FakePlatform;
-using testing::RecordingNavigator;
-using testing::ScriptedChance;
-using testing::TempFolder;
 
 class GameplayModelTest : public ::testing::Test, protected testing::GameParts {
  protected:

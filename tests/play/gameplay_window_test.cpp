@@ -24,10 +24,6 @@
 namespace velmora {
 namespace {
 
-using testing::FakePlatform;
-using testing::RecordingNavigator;
-using testing::ScriptedChance;
-using testing::TempFolder;
 
 class GameplayWindowTest : public ::testing::Test, protected testing::GameParts {
  protected:

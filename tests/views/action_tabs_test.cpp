@@ -18,10 +18,6 @@
 namespace velmora {
 namespace {
 
-using testing::FakePlatform;
-using testing::RecordingNavigator;
-using testing::ScriptedChance;
-using testing::TempFolder;
 
 class ActionTabsTest : public ::testing::Test, protected testing::GameParts {
  protected:
