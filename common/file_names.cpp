@@ -103,17 +103,19 @@ std::string RegularFileInFolder(const std::string& folder, std::string_view name
   namespace fs = std::filesystem;
   if (!IsPlainFileName(name)) return {};
   std::string path = folder + "/" + std::string(name);
+  // The name itself is looked at first: a plain file, the usual case, needs no second look.
+  struct stat direct {};
+  if (lstat(path.c_str(), &direct) != 0) return {};
+  if (S_ISREG(direct.st_mode)) return path;
+  if (!S_ISLNK(direct.st_mode)) return {};
   struct stat info {};
   if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  // A link counts only when it ends inside the same folder.
   std::error_code error;
-  struct stat direct {};
-  if (lstat(path.c_str(), &direct) == 0 && S_ISLNK(direct.st_mode)) {
-    // A link counts only when it ends inside the same folder.
-    fs::path target = fs::canonical(path, error);
-    if (error) return {};
-    fs::path home = fs::canonical(folder, error);
-    if (error || target.parent_path() != home) return {};
-  }
+  fs::path target = fs::canonical(path, error);
+  if (error) return {};
+  fs::path home = fs::canonical(folder, error);
+  if (error || target.parent_path() != home) return {};
   return path;
 }
 
