@@ -192,11 +192,15 @@ PictureSize QtPlatform::PictureFileSize(const std::string& path) {
     if (!size.isValid()) return {};
     return {size.width(), size.height()};
   };
-  constexpr qsizetype kHead = 64 * 1024;
-  QByteArray head(kHead, Qt::Uninitialized);
+  constexpr qsizetype kLongestHead = 64 * 1024;
+  // A small picture is read whole, with one byte to spare to see that it ended.
+  const qsizetype headSize = info.st_size > 0 && info.st_size < kLongestHead
+                                 ? static_cast<qsizetype>(info.st_size) + 1
+                                 : kLongestHead;
+  QByteArray head(headSize, Qt::Uninitialized);
   qsizetype got = 0;
-  while (got < kHead) {
-    const qsizetype wanted = kHead - got;
+  while (got < headSize) {
+    const qsizetype wanted = headSize - got;
     ssize_t part = read(fd, head.data() + got, static_cast<std::size_t>(wanted));
     if (part < 0 && errno == EINTR) continue;
     if (part <= 0) break;
@@ -205,7 +209,7 @@ PictureSize QtPlatform::PictureFileSize(const std::string& path) {
     if (part < wanted && got >= info.st_size) break;
   }
   head.truncate(got);
-  if (got < kHead || got >= info.st_size) {
+  if (got < headSize) {  // the whole file is in hand
     close(fd);
     QBuffer buffer(&head);
     buffer.open(QIODevice::ReadOnly);
