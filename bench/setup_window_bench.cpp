@@ -1,5 +1,5 @@
 // The setup window as the player meets it: Qt's picture reading, the model's Load and the
-// first drawing of the lists with their portraits, with 0, 100 and 1,000 realmling files.
+// first drawing of the lists with their portraits, with 0, 100, 1,000 and 10,000 realmling files.
 #include <benchmark/benchmark.h>
 
 #include "offscreen_main.h"
@@ -42,7 +42,24 @@ void BM_SetupWindowOpen(benchmark::State& state) {
     benchmark::DoNotOptimize(&window);
   }
 }
-BENCHMARK(BM_SetupWindowOpen)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same, shown and drawn once, as "New Game" does it.
+void BM_SetupWindowShown(benchmark::State& state) {
+  const int files = static_cast<int>(state.range(0));
+  DataFolder data(FolderWith(files).Path());
+  QtPlatform platform(QString::fromStdString(data.Root()));
+  testing::RecordingNavigator navigator;
+  GameWide game;
+  for (auto _ : state) {
+    SetupWindow window(std::make_unique<SelectrealmlingModel>(game, data, platform, navigator));
+    window.show();
+    QApplication::processEvents();
+    window.grab();
+    benchmark::DoNotOptimize(&window);
+  }
+}
+BENCHMARK(BM_SetupWindowShown)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetupWindowOpen)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -43,8 +43,7 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view e
     };
     if (lower(tail) == lower(wanted) && IsPlainFileName(name)) names.push_back(name);
   }
-  std::sort(names.begin(), names.end(),
-            [](const std::string& a, const std::string& b) { return NameOrderLess(a, b); });
+  SortByName(names);
   return names;
 }
 

@@ -111,13 +111,16 @@ bool ReadRegularFile(const std::string& path, std::string& content) {
   struct stat info {};
   int fd = OpenRegular(path, info);
   if (fd < 0) return false;
+  // One byte more than the file holds: a read that fills it shows the file grew since fstat.
+  const std::size_t expected = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
   content.clear();
-  content.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096);
+  content.resize(expected > 0 ? expected + 1 : 4096);
   std::size_t total = 0;
   bool ok = true;
   while (true) {
     if (total == content.size()) content.resize(content.size() * 2);
-    ssize_t got = read(fd, content.data() + total, content.size() - total);
+    const std::size_t wanted = content.size() - total;
+    ssize_t got = read(fd, content.data() + total, wanted);
     if (got < 0) {
       if (errno == EINTR) continue;
       ok = false;
@@ -125,6 +128,10 @@ bool ReadRegularFile(const std::string& path, std::string& content) {
     }
     if (got == 0) break;
     total += static_cast<std::size_t>(got);
+    // A short read that has brought all fstat promised is the file's end: key files are read
+    // a key at a time, so the read that would only answer "nothing more" is saved. A file
+    // that tells no size (as /proc does) is read on until a read brings nothing.
+    if (expected > 0 && total >= expected && static_cast<std::size_t>(got) < wanted) break;
   }
   close(fd);
   content.resize(ok ? total : 0);

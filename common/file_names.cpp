@@ -1,6 +1,9 @@
 #include "common/file_names.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <tuple>
 
 #include <sys/stat.h>
 
@@ -52,21 +55,21 @@ char32_t BaseLetter(char32_t c) {
   return c;
 }
 
-// Compares two names at one strength: 0 letters only, 1 with accents, 2 with letter case.
+// A character as one strength of comparison sees it: 0 letters only, 1 with accents, 2 with
+// letter case.
+char32_t AtStrength(char32_t c, int strength) {
+  if (strength < 2) c = Folded(c);
+  if (strength < 1) c = BaseLetter(c);
+  return c;
+}
+
+// Compares two names at one strength.
 int CompareAt(std::string_view a, std::string_view b, int strength) {
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < a.size() && j < b.size()) {
-    char32_t x = NextCharacter(a, i);
-    char32_t y = NextCharacter(b, j);
-    if (strength < 2) {
-      x = Folded(x);
-      y = Folded(y);
-    }
-    if (strength < 1) {
-      x = BaseLetter(x);
-      y = BaseLetter(y);
-    }
+    char32_t x = AtStrength(NextCharacter(a, i), strength);
+    char32_t y = AtStrength(NextCharacter(b, j), strength);
     if (x != y) return x < y ? -1 : 1;
   }
   if (i < a.size()) return 1;
@@ -99,21 +102,49 @@ bool NameOrderLess(std::string_view a, std::string_view b) {
   return a < b;
 }
 
+void SortByName(std::vector<std::string>& names) {
+  // Each name is taken apart once into what each strength sees of it, so that the sort's many
+  // comparisons compare ready characters: the same order as NameOrderLess.
+  struct Keyed {
+    std::array<std::u32string, 3> seen;
+    std::string name;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(names.size());
+  for (std::string& name : names) {
+    Keyed entry;
+    for (std::size_t i = 0; i < name.size();) {
+      const char32_t c = NextCharacter(name, i);
+      for (int strength = 0; strength <= 2; ++strength) {
+        entry.seen[static_cast<std::size_t>(strength)] += AtStrength(c, strength);
+      }
+    }
+    entry.name = std::move(name);
+    keyed.push_back(std::move(entry));
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return std::tie(a.seen, a.name) < std::tie(b.seen, b.name);
+  });
+  for (std::size_t i = 0; i < keyed.size(); ++i) names[i] = std::move(keyed[i].name);
+}
+
 std::string RegularFileInFolder(const std::string& folder, std::string_view name) {
   namespace fs = std::filesystem;
   if (!IsPlainFileName(name)) return {};
   std::string path = folder + "/" + std::string(name);
+  // The name itself is looked at first: a plain file, the usual case, needs no second look.
+  struct stat direct {};
+  if (lstat(path.c_str(), &direct) != 0) return {};
+  if (S_ISREG(direct.st_mode)) return path;
+  if (!S_ISLNK(direct.st_mode)) return {};
   struct stat info {};
   if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  // A link counts only when it ends inside the same folder.
   std::error_code error;
-  struct stat direct {};
-  if (lstat(path.c_str(), &direct) == 0 && S_ISLNK(direct.st_mode)) {
-    // A link counts only when it ends inside the same folder.
-    fs::path target = fs::canonical(path, error);
-    if (error) return {};
-    fs::path home = fs::canonical(folder, error);
-    if (error || target.parent_path() != home) return {};
-  }
+  fs::path target = fs::canonical(path, error);
+  if (error) return {};
+  fs::path home = fs::canonical(folder, error);
+  if (error || target.parent_path() != home) return {};
   return path;
 }
 

@@ -3,6 +3,7 @@
 // which the game lists them, and where a named file really is.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -20,6 +21,9 @@ bool IsPlainFileName(std::string_view name);
 // The order in which the game lists file names: by name as a player reads them, regardless of
 // letter case ("A.prfl", "a2.prfl", "b.prfl"); names equal but for case keep a fixed order.
 bool NameOrderLess(std::string_view a, std::string_view b);
+
+// Puts `names` in NameOrderLess's order, taking each name apart once: for long listings.
+void SortByName(std::vector<std::string>& names);
 
 // The path of the regular file `name` in `folder`, or empty when the name is not plain, the file
 // is missing or is no regular file (a folder, a named pipe, a device), or it leads through a

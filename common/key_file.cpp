@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view kSection = "Velm";
 constexpr std::size_t kMaxValue = 255;
+// The read buffer is kept between reads up to this size; a bigger file's is given back.
+constexpr std::size_t kKeptBuffer = 64 * 1024;
 
 // Code points of bytes 0x80..0x9F in Windows-1252; 0 where the byte is undefined.
 constexpr std::array<char32_t, 32> kHighTable = {
@@ -60,10 +62,13 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string_view Trim(std::string_view text) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -188,17 +193,38 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string Leer_Ini(const std::string& path, std::string_view key, std::string_view fallback) {
-  std::string content;
+  // The file's bytes go into one buffer kept for the thread, so the 24 reads of a realmling
+  // file cost no allocation each; only the bytes are kept, never what they said.
+  thread_local std::string content;
+  struct Release {
+    ~Release() {
+      if (content.capacity() > kKeptBuffer) std::string().swap(content);
+    }
+  } release;
   if (!ReadRegularFile(path, content)) return std::string(fallback);
-  const std::string wanted = Utf8ToCp1252(key);
+  // Key names are plain ASCII, which the code page leaves as it is.
+  std::string converted;
+  const bool ascii = std::all_of(key.begin(), key.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+  });
+  if (!ascii) converted = Utf8ToCp1252(key);
+  const std::string_view wanted = ascii ? key : std::string_view(converted);
+  // The first non-blank character a key line of `wanted` can begin with: lines that begin
+  // otherwise are passed over without being taken apart.
+  const char first = wanted.empty() ? '=' : LowerAscii(wanted.front());
   bool inSection = false;
   std::optional<std::string> found;
   ForEachLine(content, [&](std::string_view line, std::size_t, std::size_t) {
+    std::size_t lead = 0;
+    while (lead < line.size() && IsBlank(line[lead])) ++lead;
+    if (lead == line.size()) return true;
+    const char opening = line[lead];
     std::string_view name;
     std::string_view value;
-    if (SectionHeader(line, name)) {
+    if (opening == '[' && SectionHeader(line, name)) {
       inSection = EqualNoCase(name, kSection);
-    } else if (inSection && KeyLine(line, name, value) && EqualNoCase(name, wanted)) {
+    } else if (inSection && LowerAscii(opening) == first && KeyLine(line, name, value) &&
+               EqualNoCase(name, wanted)) {
       found = Cp1252ToUtf8(CleanValue(value));
       return false;
     }

@@ -96,6 +96,27 @@ TEST(FileNames, ListsGoByNameRegardlessOfLetterCase) {
   EXPECT_TRUE(NameOrderLess("\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89Z"));  // été before ÉTÉZ
 }
 
+TEST(FileNames, ALongListingSortsAsNamesCompare) {
+  // Case, accents, Latin Extended-A, Greek, Cyrillic, prefixes, broken UTF-8 and names equal
+  // but for their bytes: every pair in the same order as the one-to-one comparison gives.
+  std::vector<std::string> names = {
+      "b.dat", "B.dat", "a.dat", "A.dat", "ab.dat", "a", "A", "", "\xC3\x89" "cosse.dat",
+      "ecosse.dat", "Ecosse.dat", "\xC3\xA9" "cosse.dat", "\xC4\x8C" "a.dat", "\xC4\x8D" "a.dat",
+      "ca.dat", "\xCE\x91" "lpha.dat", "\xCE\xB1" "lpha.dat", "\xD0\x96" ".dat",
+      "\xD0\xB6" ".dat", "\xFF" "x.dat", "\xC3" "x.dat", "x\xE2\x82" ".dat", "10.dat", "9.dat",
+      "Z.dat", "z.dat", "_.dat", " a.dat", "\xC3\x9F" ".dat", "\xC3\xBF" ".dat"};
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::string> expected = names;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::string& a, const std::string& b) { return NameOrderLess(a, b); });
+    std::vector<std::string> sorted = names;
+    SortByName(sorted);
+    EXPECT_EQ(sorted, expected);
+    std::rotate(names.begin(), names.begin() + 7, names.end());
+    std::reverse(names.begin(), names.end());
+  }
+}
+
 TEST(FileNames, OnlyRegularFilesInTheirOwnFolderCount) {
   TempFolder folder;
   folder.Write("realmlings/real.gif", "GIF89a");

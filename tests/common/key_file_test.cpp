@@ -190,5 +190,57 @@ TEST(KeyFile, ReadsOfManyKeysFromABigFileFindEveryKey) {
   EXPECT_EQ(Leer_Ini(folder.File("big.dat"), "Missing", "d"), "d");
 }
 
+TEST(KeyFile, LinesAreTakenApartWhateverTheyBeginWith) {
+  TempFolder folder;
+  folder.Write("odd.ini",
+               "  [ VELM ]  \n"
+               "\t money\t= 12 \n"
+               ";Name=Commented\n"
+               "  ;Food=Commented\n"
+               "=no name\n"
+               "[half=open\n"
+               "name=Ana\n"
+               "Name=Second\n"
+               "Happiness\n"
+               "\xC9" "cu=\xE9\n"
+               "[Other]\n"
+               "Ecology=Wrong\n");
+  struct Case {
+    const char* key;
+    const char* expected;
+  } cases[] = {
+      {"Money", "12"},        // blanks and tabs before the name and around the equals sign
+      {"MONEY", "12"},        //
+      {"Name", "Ana"},        // the first line of the key counts
+      {"Food", "-"},          // a note, even indented, is no key line
+      {"", "no name"},        // a line with nothing before its equals sign holds the empty key
+      {"[half", "open"},      // a bracket that closes no section begins a key name
+      {"Happiness", "-"},     // a name without an equals sign holds nothing
+      {"\u00C9cu", "\u00E9"},  // a name beyond ASCII goes through the code page
+      {"\u00E9cu", "-"},      // and only ASCII letters fold their case
+      {"Ecology", "-"},       // another section's keys are not Velm's
+      {" Money", "-"},        // the name asked for is matched whole
+      {"Money ", "-"},        //
+      {"Money=", "-"},        //
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Leer_Ini(folder.File("odd.ini"), c.key, "-"), c.expected) << c.key;
+  }
+}
+
+TEST(KeyFile, EachReadSeesTheFileAsItIsNow) {
+  TempFolder folder;
+  // A big file first, then smaller and shorter ones: nothing of an earlier read shows through.
+  folder.Write("k.ini", "[Velm]\nPad=" + std::string(200000, 'p') + "\nName=Big\n");
+  EXPECT_EQ(Leer_Ini(folder.File("k.ini"), "Name", ""), "Big");
+  folder.Write("k.ini", "[Velm]\nName=Small\n");
+  EXPECT_EQ(Leer_Ini(folder.File("k.ini"), "Name", ""), "Small");
+  EXPECT_EQ(Leer_Ini(folder.File("k.ini"), "Pad", "gone"), "gone");
+  folder.Write("k.ini", "[Velm]\nName=S");
+  EXPECT_EQ(Leer_Ini(folder.File("k.ini"), "Name", ""), "S");
+  folder.Write("k.ini", "");
+  EXPECT_EQ(Leer_Ini(folder.File("k.ini"), "Name", "none"), "none");
+}
+
 }  // namespace
 }  // namespace velmora
