@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -262,6 +264,36 @@ TEST_F(RealmlingFilesTest, IdsFollowFileNamesNotRealmlingNames) {
   EXPECT_EQ(catalogue.WhitePicture(196).file, folder.File("realmlings/Zzz_white.jpg"));
   EXPECT_EQ(catalogue.MarkerPicture(197).file, folder.File("realmlings/Mmm_transparent.gif"));
   EXPECT_TRUE(catalogue.WhitePicture(5).BuiltIn());
+}
+
+// A big folder is read with several hands at once; what comes out is what one reader would
+// give: IDs in file-name order, each row from its own file, the skipped files skipped.
+TEST_F(RealmlingFilesTest, ABigFolderReadsAsOneReaderWould) {
+  constexpr int kFiles = 300;
+  for (int i = kFiles - 1; i >= 0; --i) {
+    char stem[16];
+    std::snprintf(stem, sizeof stem, "f%03d", i);
+    auto keys = RealmlingKeys("Realm " + std::to_string(i));
+    keys["Money"] = std::to_string(1000 + i);
+    keys["Location_X"] = std::to_string(15 * i);
+    // Every seventh file names a picture that is not there; every eleventh repeats a name.
+    if (i % 11 == 5) keys["Name"] = "Realm 0";
+    WriteRealmlingFile(folder, stem, keys, i % 7 != 3);
+  }
+  const int loaded = Load();
+  int id = 196;
+  for (int i = 0; i < kFiles; ++i) {
+    if (i % 7 == 3 || i % 11 == 5) continue;
+    SCOPED_TRACE(i);
+    EXPECT_EQ(catalogue.Value(id, kCatName), "Realm " + std::to_string(i));
+    EXPECT_EQ(catalogue.Value(id, kCatMoney), std::to_string(1000 + i));
+    EXPECT_EQ(catalogue.Value(id, kCatLocationX), std::to_string(15 * i));
+    EXPECT_EQ(catalogue.WhitePicture(id).file,
+              folder.File("realmlings/Realm " + std::to_string(i) + "_white.jpg"));
+    ++id;
+  }
+  EXPECT_EQ(loaded, id - 196);
+  EXPECT_EQ(catalogue.RowCount(), 195 + loaded);
 }
 
 // Each picture file is looked at once, however many realmlings name it.
