@@ -34,7 +34,7 @@ const testing::TempFolder& FolderWith(int files) {
 void BM_SetupWindowOpen(benchmark::State& state) {
   const int files = static_cast<int>(state.range(0));
   DataFolder data(FolderWith(files).Path());
-  QtPlatform platform(QString::fromStdString(data.Path("bench.lock")));
+  QtPlatform platform(QString::fromStdString(data.Root()));
   testing::RecordingNavigator navigator;
   GameWide game;
   for (auto _ : state) {
