@@ -9,24 +9,16 @@ runs=${2:-7}
 work=$(mktemp -d)
 cp -r "$(dirname "$program")"/. "$work"/
 rm -rf "$work"/languages "$work"/profiles "$work"/realmlings "$work"/saves "$work"/Objects "$work"/config.ini
-now() { date +%s.%N; }
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+. "$(dirname "$0")/x_timing.sh"
 notices=(); menus=(); rss=()
 for i in $(seq 1 "$runs"); do
   log="$work/maps.$i"
-  # Each window the X server maps is stamped as its event arrives.
-  (xev -root -event substructure | while read -r line; do
-     case "$line" in MapNotify*) echo "$(now)" ;; esac
-   done > "$log") &
-  watcher=$!
-  sleep 0.3
+  watch_maps "$log"
   start=$(now)
   "$work/velmora" & pid=$!
-  while [ "$(wc -l < "$log")" -lt 1 ]; do sleep 0.01; done
+  notices+=("$(echo "$(nth_map "$log" 1) - $start" | bc)")
   sleep 0.5; xdotool key Return
-  while [ "$(wc -l < "$log")" -lt 2 ]; do sleep 0.01; done
-  notices+=("$(echo "$(sed -n 1p "$log") - $start" | bc)")
-  menus+=("$(echo "$(sed -n 2p "$log") - $start - 0.5" | bc)")
+  menus+=("$(echo "$(nth_map "$log" 2) - $start - 0.5" | bc)")
   sleep 1
   rss+=("$(awk '/VmRSS/ {print $2}' /proc/$pid/status)")
   if [ "$i" -eq "$runs" ]; then
@@ -37,7 +29,7 @@ for i in $(seq 1 "$runs"); do
     idle=$(echo "scale=3; ($u2 + $s2 - $u1 - $s1) * 100 / $ticks / 20" | bc)
   fi
   kill $pid; wait $pid 2>/dev/null
-  pkill -P $watcher 2>/dev/null; kill $watcher 2>/dev/null; wait $watcher 2>/dev/null
+  stop_watching
 done
 echo "first window (notice): median $(median "${notices[@]}") s  [${notices[*]}]"
 echo "main menu (less the 0.5 s the notice stood): median $(median "${menus[@]}") s  [${menus[*]}]"
