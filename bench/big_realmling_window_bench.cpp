@@ -3,14 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "offscreen_main.h"
+#include "setup_window_runs.h"
 
-#include <QApplication>
-
-#include "setup/setup_window.h"
 #include "support/realmling_files.h"
-#include "support/recording_navigator.h"
 #include "support/temp_folder.h"
-#include "ui/qt_platform.h"
 
 namespace {
 
@@ -31,16 +27,7 @@ const testing::TempFolder& FolderWithBigFile() {
 }
 
 void BM_SetupWindowWithA10MbRealmlingFile(benchmark::State& state) {
-  DataFolder data(FolderWithBigFile().Path());
-  QtPlatform platform(QString::fromStdString(data.Root()));
-  testing::RecordingNavigator navigator;
-  GameWide game;
-  for (auto _ : state) {
-    SetupWindow window(std::make_unique<SelectrealmlingModel>(game, data, platform, navigator));
-    window.show();
-    QApplication::processEvents();
-    benchmark::DoNotOptimize(&window);
-  }
+  RunSetupWindow(state, FolderWithBigFile().Path(), SetupWindowRun::Shown);
 }
 BENCHMARK(BM_SetupWindowWithA10MbRealmlingFile)->Unit(benchmark::kMillisecond);
 

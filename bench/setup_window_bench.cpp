@@ -3,16 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include "offscreen_main.h"
+#include "setup_window_runs.h"
 
-#include <QApplication>
 #include <map>
 #include <memory>
 
-#include "setup/setup_window.h"
 #include "support/realmling_files.h"
-#include "support/recording_navigator.h"
 #include "support/temp_folder.h"
-#include "ui/qt_platform.h"
 
 namespace {
 
@@ -32,31 +29,12 @@ const testing::TempFolder& FolderWith(int files) {
 }
 
 void BM_SetupWindowOpen(benchmark::State& state) {
-  const int files = static_cast<int>(state.range(0));
-  DataFolder data(FolderWith(files).Path());
-  QtPlatform platform(QString::fromStdString(data.Root()));
-  testing::RecordingNavigator navigator;
-  GameWide game;
-  for (auto _ : state) {
-    SetupWindow window(std::make_unique<SelectrealmlingModel>(game, data, platform, navigator));
-    benchmark::DoNotOptimize(&window);
-  }
+  RunSetupWindow(state, FolderWith(static_cast<int>(state.range(0))).Path(), SetupWindowRun::Built);
 }
 
 // The same, shown and drawn once, as "New Game" does it.
 void BM_SetupWindowShown(benchmark::State& state) {
-  const int files = static_cast<int>(state.range(0));
-  DataFolder data(FolderWith(files).Path());
-  QtPlatform platform(QString::fromStdString(data.Root()));
-  testing::RecordingNavigator navigator;
-  GameWide game;
-  for (auto _ : state) {
-    SetupWindow window(std::make_unique<SelectrealmlingModel>(game, data, platform, navigator));
-    window.show();
-    QApplication::processEvents();
-    window.grab();
-    benchmark::DoNotOptimize(&window);
-  }
+  RunSetupWindow(state, FolderWith(static_cast<int>(state.range(0))).Path(), SetupWindowRun::Drawn);
 }
 BENCHMARK(BM_SetupWindowShown)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetupWindowOpen)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
