@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "offscreen_main.h"
+#include "stocked_game.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -27,11 +28,7 @@ void BM_EndTurnThroughTheWindow(benchmark::State& bench) {
   auto makeGame = [&] {
     auto model = std::make_unique<GameplayModel>(context);
     GameplayState& state = model->State();
-    for (int i = kMoney; i <= kPopulation; ++i) state.Resource(i) = 5000;
-    for (int i = kHealth; i <= kHappiness; ++i) state.Resource(i) = 60;
-    for (int k = 0; k < kBuildingCount; ++k) state.Building(k) = 3;
-    state.PoliticalSystem = 3;
-    state.Scoreboard.push_back({"Home", "Player1", "0", "-", "Playing"});
+    StockForManyTurns(state);
     return model;
   };
   auto model = makeGame();

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "offscreen_main.h"
+#include "stocked_game.h"
 
 #include <unistd.h>
 
@@ -49,11 +50,7 @@ struct LongGame {
     game.GameInProgress = 1;
     model = std::make_unique<GameplayModel>(context);
     GameplayState& state = model->State();
-    for (int i = kMoney; i <= kPopulation; ++i) state.Resource(i) = 5000;
-    for (int i = kHealth; i <= kHappiness; ++i) state.Resource(i) = 60;
-    for (int k = 0; k < kBuildingCount; ++k) state.Building(k) = 3;
-    state.PoliticalSystem = 3;
-    state.Scoreboard.push_back({"Home", "Player1", "0", "-", "Playing"});
+    StockForManyTurns(state);
     for (int k = 1; k <= kOpponentSlots; ++k) {
       IA_Player& ia = *game.IaSlot(k);
       ia = IA_Player{};
