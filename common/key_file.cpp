@@ -313,7 +313,10 @@ void Grabar_Ini(const std::string& path, std::string_view key, std::string_view 
   } else {
     updated = content;
     if (!updated.empty() && updated.back() != '\n') updated += end;
-    updated += "[" + std::string(kSection) + "]";
+    // Piece by piece: GCC 12 at -O3 warns of a false overlap on "[" + name + "]".
+    updated += '[';
+    updated += kSection;
+    updated += ']';
     updated += end;
     updated += newLine;
     updated += end;
