@@ -1,12 +1,10 @@
 #include <QApplication>
-#include <QIcon>
 
 #include "app/application.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velmora");
-  QApplication::setWindowIcon(QIcon(":/app/icon.png"));
   // The menu stays loaded while hidden; the program ends only through its quit commands.
   QApplication::setQuitOnLastWindowClosed(false);
 
