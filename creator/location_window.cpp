@@ -56,7 +56,7 @@ LocationWindow::LocationWindow(LocationModel& model, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags),
       model_(model) {
   setObjectName("Set_Location");
-  setWindowTitle(Text(kLocationCaption));
+  setWindowTitle(ToQString(kLocationCaption));
   setFixedSize(TwipSize(kClientWidth, kClientHeight));
   setModal(true);
 
@@ -119,8 +119,8 @@ void LocationWindow::Run(Handler handler) {
 
 void LocationWindow::Refresh() {
   marker_->move(PxOfTwips(model_.markerLeft), PxOfTwips(model_.markerTop));
-  xAxis_->setText(Text(model_.xAxis));
-  yAxis_->setText(Text(model_.yAxis));
+  xAxis_->setText(ToQString(model_.xAxis));
+  yAxis_->setText(ToQString(model_.yAxis));
 }
 
 }  // namespace velmora

@@ -11,18 +11,20 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "play/gameplay_window_tab_widgets.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 
 namespace velmora {
 
 namespace {
 
+using tabs::Caption;
+
 // Unread rows are bold dark red (&H00000080&); read ones take the system's window-text colour.
 const QColor kUnreadColour(128, 0, 0);
 constexpr int kRowsInViewAtMost = 100;
 constexpr int kMarkedEventColumns = 7;  // "N° ID" to "Transmitter"; Response_Event stays plain
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 template <std::size_t N>
 QTreeWidget* ReportList(QWidget* parent, const char* name, const ListColumn (&columns)[N]) {
@@ -46,29 +48,6 @@ QTreeWidget* ReportList(QWidget* parent, const char* name, const ListColumn (&co
     list->setColumnHidden(c, columns[i].twips == 0);
   }
   return list;
-}
-
-void SetIfChanged(QLineEdit* box, const QString& text) {
-  if (box->text() != text) box->setText(text);
-}
-
-void SetIfChanged(QPlainTextEdit* box, const QString& text) {
-  if (box->toPlainText() != text) box->setPlainText(text);
-}
-
-QLabel* Caption(QWidget* parent, const QString& text, QRect place) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(place);
-  return label;
-}
-
-QLineEdit* NumberBox(QWidget* parent, const char* name, QRect place) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  box->setReadOnly(true);
-  box->setAlignment(Qt::AlignCenter);
-  box->setGeometry(place);
-  return box;
 }
 
 }  // namespace
@@ -149,13 +128,18 @@ class EventsTab::EventRows : public QAbstractTableModel {
   static QVariant Cell(const EventRow& row, int column) {
     switch (column) {
       case 0: return QString::number(row.ID);
-      case 1: return Text(row.Title);
-      case 2: return Text(row.Label);
+      case 1:
+        return ToQString(row.Title);
+      case 2:
+        return ToQString(row.Label);
       case 3: return QString::number(row.Turn);
       case 4: return QString::number(row.Message_ID);
-      case 5: return Text(row.Response);
-      case 6: return Text(row.Transmitter);
-      case 7: return Text(row.Response_Event);
+      case 5:
+        return ToQString(row.Response);
+      case 6:
+        return ToQString(row.Transmitter);
+      case 7:
+        return ToQString(row.Response_Event);
       default: return {};
     }
   }
@@ -186,9 +170,9 @@ void EventsTab::Build() {
   setFixedSize(TwipSize(9000, 6600));
 
   Caption(this, "Current turn:", QRect(8, 8, 80, 18));
-  turn_ = NumberBox(this, "Turns_txt(0)", QRect(88, 6, 56, 21));
+  turn_ = ReadOnlyBox(this, "Turns_txt(0)", QRect(88, 6, 56, 21));
   Caption(this, "Time elapsed:", QRect(160, 8, 84, 18));
-  clock_ = NumberBox(this, "Turns_txt(1)", QRect(244, 6, 92, 21));
+  clock_ = ReadOnlyBox(this, "Turns_txt(1)", QRect(244, 6, 92, 21));
   auto* unsaved = Caption(this, "Unsaved game", QRect(472, 8, 120, 18));
   unsaved->setObjectName("Unsaved_lbl");
   unsaved->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -318,7 +302,7 @@ void EventsTab::RefreshScoreboard() {
                                   &row.Condition};
     QTreeWidgetItem* item = scoreboard_->topLevelItem(r);
     for (int c = 0; c < 5; ++c) {
-      const QString text = Text(*cells[c]);
+      const QString text = ToQString(*cells[c]);
       if (item->text(c) != text) item->setText(c, text);
     }
   }
@@ -326,9 +310,9 @@ void EventsTab::RefreshScoreboard() {
 
 void EventsTab::RefreshPanel() {
   SetIfChanged(turn_, QString::number(state_.Turn));
-  SetIfChanged(clock_, Text(state_.Clock.ClockText));
-  SetIfChanged(openMessage_, Text(panel_->OpenMessage));
-  SetIfChanged(writtenMessage_, Text(panel_->WrittenMessage));
+  SetIfChanged(clock_, ToQString(state_.Clock.ClockText));
+  SetIfChanged(openMessage_, ToQString(panel_->OpenMessage));
+  SetIfChanged(writtenMessage_, ToQString(panel_->WrittenMessage));
   accept_->setEnabled(panel_->AnswerEnabled);
   decline_->setEnabled(panel_->AnswerEnabled);
   if (action_->currentIndex() != panel_->Action) {
@@ -338,7 +322,7 @@ void EventsTab::RefreshPanel() {
   if (drawnRecipients_ != panel_->Recipients) {
     const QSignalBlocker quiet(recipient_);
     recipient_->clear();
-    for (const std::string& name : panel_->Recipients) recipient_->addItem(Text(name));
+    for (const std::string& name : panel_->Recipients) recipient_->addItem(ToQString(name));
     drawnRecipients_ = panel_->Recipients;
   }
   if (recipient_->currentIndex() != panel_->Recipient) {

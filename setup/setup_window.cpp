@@ -71,7 +71,7 @@ QComboBox* DropDown(QWidget* parent, const char* name, QRect rect) {
 
 template <std::size_t N>
 void Fill(QComboBox* combo, const std::array<std::string_view, N>& names) {
-  for (std::string_view name : names) combo->addItem(Text(name));
+  for (std::string_view name : names) combo->addItem(ToQString(name));
   SetFittedSerifFont(combo, 9);
 }
 
@@ -111,7 +111,7 @@ class SetupWindow::RealmlingRows : public QAbstractTableModel {
         section >= kRealmlingListColumnCount) {
       return {};
     }
-    return Text(kRealmlingListHeaders[static_cast<std::size_t>(section)]);
+    return ToQString(kRealmlingListHeaders[static_cast<std::size_t>(section)]);
   }
   QVariant data(const QModelIndex& index, int role) const override {
     const auto& rows = window_.model_->Realmlings().rows;
@@ -158,7 +158,7 @@ SetupWindow::SetupWindow(std::unique_ptr<SelectrealmlingModel> model, QWidget* p
       model_(std::move(model)) {
   icons_.setMaxCost(kIconCacheKilobytes);
   setObjectName("Selectrealmling");
-  setWindowTitle(Text(kSetupCaption));
+  setWindowTitle(ToQString(kSetupCaption));
   setFixedSize(Px(kClientWidth), Px(kClientHeight));
   setFont(SetupFont(9));
   background_ = pictures::Load(pictures::Resource("setup/background.png"));
@@ -179,7 +179,7 @@ void SetupWindow::BuildControls() {
 
   gameType_ = new QTabBar(this);
   gameType_->setObjectName("GameType_tab");
-  for (std::string_view tab : kGameTypeTabs) gameType_->addTab(Text(tab));
+  for (std::string_view tab : kGameTypeTabs) gameType_->addTab(ToQString(tab));
   gameType_->setGeometry(TwipRect(240, 240, 3015, 375));
   gameType_->setExpanding(true);
   gameType_->setDrawBase(false);
@@ -202,7 +202,7 @@ void SetupWindow::BuildControls() {
   SetFittedSerifFont(save, 9.75);
   profiles_ = DropDown(openPlay_, "Profiles_cmb", TwipRect(1080, 240, 1815, 360));
   // Fitted to its fixed first entry; the player's profile names are as long as they chose.
-  SetFittedSerifFont(profiles_, 9, false, {Text(kNoSelectedProfile)});
+  SetFittedSerifFont(profiles_, 9, false, {ToQString(kNoSelectedProfile)});
 
   CaptionLabel(openPlay_, "Label4(0)", "Game map:", TwipRect(120, 720, 1335, 780), kLightGreen,
                false);
@@ -211,7 +211,7 @@ void SetupWindow::BuildControls() {
   map_->setGeometry(TwipRect(1440, 720, 1455, 780));
   map_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (std::string_view name : kMapNames) {
-    auto* item = new QListWidgetItem(Text(name), map_);
+    auto* item = new QListWidgetItem(ToQString(name), map_);
     item->setToolTip(item->text());  // a long name may still end in "..." at the smallest size
   }
   SetFittedSerifFont(map_, 9);
@@ -253,7 +253,7 @@ void SetupWindow::BuildControls() {
   CaptionLabel(openPlay_, "Label4(8)", "Relation:", TwipRect(1560, 4200, 1335, 360), kPaleGreen,
                true);
   iaRealmling_ = DropDown(openPlay_, "IA_Realmling_cmb", TwipRect(120, 4560, 1335, 360));
-  SetFittedSerifFont(iaRealmling_, 9, false, {Text(kAleatory)});
+  SetFittedSerifFont(iaRealmling_, 9, false, {ToQString(kAleatory)});
   iaRelation_ = DropDown(openPlay_, "IA_Relation_cmb", TwipRect(1560, 4560, 1335, 360));
   Fill(iaRelation_, kRelationNames);
 

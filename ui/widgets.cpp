@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -52,6 +54,28 @@ QString SerifFamily() {
     return QStringLiteral("serif");
   }();
   return family;
+}
+
+void SetIfChanged(QLineEdit* box, const QString& text) {
+  if (box->text() != text) box->setText(text);
+}
+
+void SetIfChanged(QLabel* label, const QString& text) {
+  if (label->text() != text) label->setText(text);
+}
+
+void SetIfChanged(QPlainTextEdit* box, const QString& text) {
+  if (box->toPlainText() != text) box->setPlainText(text);
+}
+
+QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, QRect place) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  box->setAlignment(Qt::AlignCenter);
+  box->setFocusPolicy(Qt::NoFocus);
+  if (place.isValid()) box->setGeometry(place);
+  return box;
 }
 
 }  // namespace velmora
