@@ -268,8 +268,8 @@ class GameWindows {
 };
 
 TEST(Typeface, TheGameFaceIsCarriedWithTheProgram) {
-  const QStringList families = QFontDatabase::families();
-  EXPECT_TRUE(families.contains(SerifFamily())) << SerifFamily().toStdString();
+  const QString family = SerifFamily();  // registers the face on the first call
+  EXPECT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
   EXPECT_EQ(SerifFamily().toStdString(), "Yrsa");
   // Its own bold face, not letters thickened by the system.
   QFont bold(SerifFamily());
