@@ -206,6 +206,15 @@ TEST_F(LocationWindowTest, Screenshot) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
   QTest::mouseClick(Map(), Qt::LeftButton, {}, QPoint(300, 220));
   EXPECT_TRUE(window().grab().save(QString::fromUtf8(shots) + "/location.png"));
+  // A marker placed near the corner, in the picker and then on the game map.
+  QTest::mouseClick(Map(), Qt::LeftButton, {}, QPoint(590, 430));
+  EXPECT_TRUE(window().grab().save(QString::fromUtf8(shots) + "/location_corner.png"));
+  GameplayState state;
+  state.GameMap = kEurope;
+  state.Markers.push_back({0, 196, kEurope, "", NumberOr0(picker.xAxis), NumberOr0(picker.yAxis)});
+  GameWide game;
+  MapTab map(state, game, platform);
+  EXPECT_TRUE(map.grab().save(QString::fromUtf8(shots) + "/game_map_corner.png"));
 }
 
 }  // namespace
