@@ -54,8 +54,7 @@ class MapPicture : public QLabel {
 }  // namespace
 
 LocationWindow::LocationWindow(LocationModel& model, QWidget* parent)
-    : QDialog(parent, kFixedDialogFlags),
-      model_(model) {
+    : QDialog(parent, kFixedDialogFlags), model_(model) {
   setObjectName("Set_Location");
   setWindowTitle(Text(kLocationCaption));
   setFixedSize(TwipSize(kClientWidth, kClientHeight));

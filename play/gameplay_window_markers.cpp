@@ -23,8 +23,9 @@ pictures::Picture MarkerPicture(int owner, int id, const std::string& path) {
   picture.standIn = [owner](QPainter& painter, const QRect& place) {
     const QRectF pin = QRectF(place).adjusted(4, 4, -4, -4);
     painter.setPen(QPen(Qt::white, 2));
-    painter.setBrush(owner == 0 ? QColor(230, 170, 20)
-                                : owner > 0 ? QColor(190, 30, 40) : QColor(120, 120, 120));
+    painter.setBrush(owner == 0  ? QColor(230, 170, 20)
+                     : owner > 0 ? QColor(190, 30, 40)
+                                 : QColor(120, 120, 120));
     painter.drawEllipse(pin);
     if (owner < 0) return;
     painter.setPen(Qt::white);

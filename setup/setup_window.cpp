@@ -35,7 +35,6 @@ constexpr int kIconCacheKilobytes = 16 * 1024;
 const QColor kPaleGreen(192, 255, 192);
 const QColor kLightGreen(128, 255, 128);
 
-
 // The window's texts: the game's own face at 9 point, buttons at 9.75. The face is carried with
 // the program, so every caption and fixed entry keeps to its box at these sizes on any system.
 QFont SetupFont(double points, bool bold = false) {

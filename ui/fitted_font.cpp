@@ -12,7 +12,6 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 
-
 namespace velmora {
 
 namespace {
@@ -48,7 +47,8 @@ bool LinesFit(const QFontMetricsF& metrics, const QStringList& texts, const QRec
 // Each word of each text within `width`.
 bool WordsFit(const QFontMetricsF& metrics, const QStringList& texts, double width) {
   for (const QString& text : texts) {
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    for (const QString& word :
+         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
       if (metrics.horizontalAdvance(word) > width) return false;
     }
   }
@@ -61,7 +61,8 @@ bool LabelFits(const QLabel* label, const QFontMetricsF& metrics, const QStringL
   // The indent stands on the side the text is aligned to; without one set, a framed label
   // keeps half an "x" there.
   double indent = label->indent();
-  if (indent < 0) indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+  if (indent < 0)
+    indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
   const Qt::Alignment align = label->alignment();
   if (align & Qt::AlignLeft) box.adjust(indent, 0, 0, 0);
   if (align & Qt::AlignRight) box.adjust(0, 0, -indent, 0);

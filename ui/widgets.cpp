@@ -56,8 +56,9 @@ QString SerifFamily() {
     if (!carried.isEmpty()) return carried;
     // A build without its resources still draws with a serif of the system.
     const QStringList families = QFontDatabase::families();
-    for (const QString& wanted : {QStringLiteral("Sylfaen"), QStringLiteral("DejaVu Serif"),
-                                  QStringLiteral("Liberation Serif"), QStringLiteral("Noto Serif")}) {
+    for (const QString& wanted :
+         {QStringLiteral("Sylfaen"), QStringLiteral("DejaVu Serif"),
+          QStringLiteral("Liberation Serif"), QStringLiteral("Noto Serif")}) {
       if (families.contains(wanted)) return wanted;
     }
     return QStringLiteral("serif");

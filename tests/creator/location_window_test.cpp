@@ -150,7 +150,8 @@ TEST_F(LocationWindowTest, TheBuiltInMarkersStandAsOnTheGameMap) {
 
   GameplayState state;
   state.GameMap = kEurope;
-  for (int id = 139; id <= 181; ++id) state.Markers.push_back({id == germany ? 0 : 1, id, -1, "", 0, 0});
+  for (int id = 139; id <= 181; ++id)
+    state.Markers.push_back({id == germany ? 0 : 1, id, -1, "", 0, 0});
   GameWide game;
   MapTab map(state, game, platform);
   map.show();
@@ -164,13 +165,15 @@ TEST_F(LocationWindowTest, TheBuiltInMarkersStandAsOnTheGameMap) {
   const QImage onMap = map.grab().toImage();
   const qreal ratio = picker.devicePixelRatio();
   ASSERT_EQ(onMap.devicePixelRatio(), ratio);
-  const QRect pixels = QRectF(QPointF(place.topLeft()) * ratio, QSizeF(place.size()) * ratio).toRect();
+  const QRect pixels =
+      QRectF(QPointF(place.topLeft()) * ratio, QSizeF(place.size()) * ratio).toRect();
   EXPECT_EQ(picker.copy(pixels), onMap.copy(pixels));
   // And it is the marker there, not the bare map.
-  const QImage bare = pictures::Render(pictures::Picture{pictures::Map(kEurope), pictures::Fit::Stretch, {}, {}},
-                                       QSize(600, 440), ratio)
-                          .toImage()
-                          .convertToFormat(picker.format());
+  const QImage bare =
+      pictures::Render(pictures::Picture{pictures::Map(kEurope), pictures::Fit::Stretch, {}, {}},
+                       QSize(600, 440), ratio)
+          .toImage()
+          .convertToFormat(picker.format());
   EXPECT_NE(picker.copy(pixels), bare.copy(pixels));
 
   // A click on Germany, found by where it lands as the desktop finds it, places the new marker.
@@ -189,8 +192,8 @@ TEST_F(LocationWindowTest, AMarkerPlacedNearTheCornerStandsThereOnTheGameMap) {
   picker.ClickSetLocation();
   GameplayState state;
   state.GameMap = kAsia;
-  state.Markers.push_back({0, 196, kAsia, "", NumberOr0(creator.locationX),
-                           NumberOr0(creator.locationY)});
+  state.Markers.push_back(
+      {0, 196, kAsia, "", NumberOr0(creator.locationX), NumberOr0(creator.locationY)});
   GameWide game;
   MapTab map(state, game, platform);
   EXPECT_EQ(Find<QWidget>(map, "CustomAsiaCountry_img(0)")->geometry(),

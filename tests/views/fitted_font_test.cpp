@@ -14,10 +14,10 @@
 #include <functional>
 #include <memory>
 
-#include "support/temp_folder.h"
+#include "setup/setup_window.h"
 #include "support/fake_platform.h"
 #include "support/recording_navigator.h"
-#include "setup/setup_window.h"
+#include "support/temp_folder.h"
 #include "ui/widgets.h"
 
 namespace velmora {

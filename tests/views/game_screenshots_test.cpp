@@ -11,12 +11,12 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "app/application.h"
 #include "frontend/menu_window.h"
 #include "play/gameplay_window.h"
 #include "setup/setup_window.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
-#include "app/application.h"
 
 namespace velmora {
 namespace {

@@ -52,8 +52,8 @@ using testing::TempFolder;
 // Controls that show what a player or a draw supplies (a realmling's or a player's name): they
 // have no fixed text to measure.
 const std::set<QString> kSuppliedTexts = {
-    "Realmling_name",       "Player_Realmling_lbl", "Enemy_Realmling_lbl", "Label5(0)",
-    "Label5(3)",            "Victory_lbl",          "IA_RealmlingName_lbl"};
+    "Realmling_name", "Player_Realmling_lbl", "Enemy_Realmling_lbl", "Label5(0)",
+    "Label5(3)",      "Victory_lbl",          "IA_RealmlingName_lbl"};
 
 // One text of one control as the player sees it.
 struct Caption {
@@ -67,7 +67,8 @@ QString NameOf(const QWidget* control) {
   QString name = control->objectName();
   for (const QWidget* up = control->parentWidget(); name.isEmpty() && up != nullptr;
        up = up->parentWidget()) {
-    if (!up->objectName().isEmpty()) name = up->objectName() + "/" + control->metaObject()->className();
+    if (!up->objectName().isEmpty())
+      name = up->objectName() + "/" + control->metaObject()->className();
   }
   return name;
 }
@@ -89,8 +90,8 @@ void CollectCaptions(QWidget* window, const QString& windowName, const QString& 
       add(button->text());
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
       // Combos that go on with the realmlings' or the profiles' names: their fixed first entry.
-      const bool openEnded = combo->objectName() == "IA_Realmling_cmb" ||
-                             combo->objectName() == "Profiles_cmb";
+      const bool openEnded =
+          combo->objectName() == "IA_Realmling_cmb" || combo->objectName() == "Profiles_cmb";
       for (int i = 0; i < (openEnded ? std::min(1, combo->count()) : combo->count()); ++i) {
         add(combo->itemText(i));
       }
@@ -128,10 +129,10 @@ QFont Scaled(QFont font, double factor) {
 }
 
 struct Measure {
-  double width = 0;      // pixels at the design size
-  double largest = 0;    // the largest factor of the design size at which it still fits
-  double room = 0;       // pixels across the text may take at the design size
-  bool faceTaken = true; // false where a style sheet keeps its own face
+  double width = 0;       // pixels at the design size
+  double largest = 0;     // the largest factor of the design size at which it still fits
+  double room = 0;        // pixels across the text may take at the design size
+  bool faceTaken = true;  // false where a style sheet keeps its own face
 };
 
 // A face to measure: a family, and for a condensed cut its width.
@@ -192,8 +193,7 @@ Measure MeasureIn(const Caption& caption, const Face& candidate) {
 // Every window of the game with its fixed texts, open while the test looks at them.
 class GameWindows {
  public:
-  GameWindows()
-      : app_(QString::fromStdString(temp_.Path()), std::make_unique<FakePlatform>()) {
+  GameWindows() : app_(QString::fromStdString(temp_.Path()), std::make_unique<FakePlatform>()) {
     EXPECT_TRUE(app_.Start());
     Add(app_.Menu(), "menu");
     // A setup window of its own: the program's closes when the game starts.
@@ -282,7 +282,8 @@ TEST(Typeface, TheGameFaceIsCarriedWithTheProgram) {
 TEST(Typeface, TheFaceHasEveryLetterTheGameWrites) {
   QString letters = QStringLiteral("\u00a9\u2026%/!?:;,.-()0123456789");
   for (const BuiltinRealmling& row : BuiltinRealmlings()) {
-    for (std::string_view cell : row) letters += QString::fromUtf8(cell.data(), qsizetype(cell.size()));
+    for (std::string_view cell : row)
+      letters += QString::fromUtf8(cell.data(), qsizetype(cell.size()));
   }
   for (bool bold : {false, true}) {
     QFont font(SerifFamily());
@@ -326,8 +327,8 @@ TEST(Typeface, CandidateFacesMeasured) {
       continue;
     }
     // DejaVu's condensed cut shares its family's name.
-    Face face{found.front(), file.contains("Condensed") ? int(QFont::SemiCondensed)
-                                                        : int(QFont::Unstretched)};
+    Face face{found.front(),
+              file.contains("Condensed") ? int(QFont::SemiCondensed) : int(QFont::Unstretched)};
     if (std::none_of(faces.begin(), faces.end(),
                      [&](const Face& f) { return f.Name() == face.Name(); })) {
       faces.push_back(face);
@@ -370,8 +371,8 @@ TEST(Typeface, CandidateFacesMeasured) {
     return a.cut != b.cut ? a.cut < b.cut : a.tightest > b.tightest;
   });
   for (const Summary& s : summaries) {
-    std::printf("  %-28s cut %2d  tightest x%.3f \"%s\"\n", qPrintable(s.family), s.cut,
-                s.tightest, qPrintable(s.tightestText.left(40).replace('\n', ' ')));
+    std::printf("  %-28s cut %2d  tightest x%.3f \"%s\"\n", qPrintable(s.family), s.cut, s.tightest,
+                qPrintable(s.tightestText.left(40).replace('\n', ' ')));
   }
 }
 
