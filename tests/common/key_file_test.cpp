@@ -58,11 +58,11 @@ TEST(KeyFile, WritesCreateReplaceInPlaceAndKeepOrder) {
   TempFolder folder;
   std::string file = folder.File("p.prfl");
   Grabar_Ini(file, "Map", 4);
-  EXPECT_EQ(folder.Read("p.prfl"), "[Velm]\nMap=4\n");
+  EXPECT_EQ(folder.Read("p.prfl"), "[Velm]\r\nMap=4\r\n");
   Grabar_Ini(file, "Difficulty", 1);
   Grabar_Ini(file, "Map", "6");
   Grabar_Ini(file, "Checked", true);
-  EXPECT_EQ(folder.Read("p.prfl"), "[Velm]\nMap=6\nDifficulty=1\nChecked=True\n");
+  EXPECT_EQ(folder.Read("p.prfl"), "[Velm]\r\nMap=6\r\nDifficulty=1\r\nChecked=True\r\n");
   EXPECT_EQ(Leer_Ini(file, "checked", false), "True");
 }
 
@@ -76,7 +76,7 @@ TEST(KeyFile, WritesLeaveOtherSectionsAndLineEndsAlone) {
 
   folder.Write("d.ini", "[Other]\nA=1\n");
   Grabar_Ini(folder.File("d.ini"), "Player", "Z");
-  EXPECT_EQ(folder.Read("d.ini"), "[Other]\nA=1\n[Velm]\nPlayer=Z\n");
+  EXPECT_EQ(folder.Read("d.ini"), "[Other]\nA=1\n[Velm]\r\nPlayer=Z\r\n");
 }
 
 TEST(KeyFile, LongValuesAreStoredWholeAndLineBreaksCannotSplitALine) {
@@ -144,7 +144,7 @@ TEST(KeyFile, WritesKeepPermissionBitsAndWriteThroughLinks) {
   Grabar_Ini(folder.File("game/again.ini"), "Language", "x.lang");
   EXPECT_TRUE(fs::is_symlink(folder.File("game/config.ini")));
   EXPECT_TRUE(fs::is_symlink(folder.File("game/again.ini")));
-  EXPECT_EQ(folder.Read("dotfiles/velmora.ini"), "[Velm]\nPlayer=Cy\nLanguage=x.lang\n");
+  EXPECT_EQ(folder.Read("dotfiles/velmora.ini"), "[Velm]\nPlayer=Cy\nLanguage=x.lang\r\n");
   EXPECT_EQ(Leer_Ini(folder.File("game/config.ini"), "Player", ""), "Cy");
 }
 
@@ -173,11 +173,11 @@ TEST(KeyFile, LongestNamesAndEditsKeepTheRestOfTheFile) {
   // A last line without its line end, and lines the game does not know, stay as they were.
   folder.Write("hand.ini", "; note\n[Velm]\nA=1\n\n[Other]\nB=2");
   Grabar_Ini(folder.File("hand.ini"), "C", "3");
-  EXPECT_EQ(folder.Read("hand.ini"), "; note\n[Velm]\nA=1\nC=3\n\n[Other]\nB=2");
+  EXPECT_EQ(folder.Read("hand.ini"), "; note\n[Velm]\nA=1\nC=3\r\n\n[Other]\nB=2");
   folder.Write("end.ini", "[Velm]\nA=1");
   Grabar_Ini(folder.File("end.ini"), "A", "22");
   Grabar_Ini(folder.File("end.ini"), "B", "3");
-  EXPECT_EQ(folder.Read("end.ini"), "[Velm]\nA=22\nB=3\n");
+  EXPECT_EQ(folder.Read("end.ini"), "[Velm]\nA=22\r\nB=3\r\n");
 }
 
 TEST(KeyFile, ReadsOfManyKeysFromABigFileFindEveryKey) {

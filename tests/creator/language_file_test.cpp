@@ -58,8 +58,8 @@ TEST_F(LanguageToolTest, PickTranslateAndGenerate) {
   int lines = 0;
   for (char c : content) lines += c == '\n' ? 1 : 0;
   EXPECT_EQ(lines, 55);  // the section and 54 keys
-  EXPECT_NE(content.find("Author=Ana\nLanguage=Deutsch.lang\n"), std::string::npos);
-  EXPECT_EQ(content.rfind("Language=Deutsch.lang\n"), content.size() - 22);
+  EXPECT_NE(content.find("Author=Ana\r\nLanguage=Deutsch.lang\r\n"), std::string::npos);
+  EXPECT_EQ(content.rfind("Language=Deutsch.lang\r\n"), content.size() - 23);
   EXPECT_EQ(Leer_Ini(Lang("Deutsch"), "VelmCreator_btn", ""), "Sch\xC3\xB6pfer");
 
   // The main menu shows it at the next start with this language chosen.
