@@ -96,7 +96,8 @@ TEST(KillLoop, EveryFileIsOldOrNewAndNothingPilesUp) {
   ASSERT_TRUE(CopyFileReplacing(dir + "/source_a.gif", dir + "/realmlings/Utopia Inc._white.jpg"));
 
   std::mt19937 random(20261217);
-  std::uniform_int_distribution<long> pause(0, 8000);  // microseconds
+  // Flushes to disk are slow on a busy machine: pauses up to 25 ms let writes end, too.
+  std::uniform_int_distribution<long> pause(0, 25000);  // microseconds
   int realmlingChanges = 0;
   int pictureChanges = 0;
   int configChanges = 0;

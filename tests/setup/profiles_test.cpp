@@ -164,6 +164,7 @@ TEST_F(ProfilesTest, SameNameTwiceUpdatesTheFileAndListsItTwice) {
   EXPECT_EQ(model.profiles[2], "mine.prfl");
   EXPECT_NE(Profile("mine").find("Difficulty=2"), std::string::npos);
   EXPECT_EQ(model.difficultySelected, 2);
+  EXPECT_TRUE(platform.messages.empty());  // a stored profile shows nothing
 }
 
 TEST_F(ProfilesTest, PathLikeNamesAreNotWritten) {
@@ -175,6 +176,10 @@ TEST_F(ProfilesTest, PathLikeNamesAreNotWritten) {
   }
   EXPECT_FALSE(std::filesystem::exists(folder.File("escape.prfl")));
   EXPECT_FALSE(std::filesystem::exists(folder.File("profiles/sub")));
+  ASSERT_EQ(platform.messages.size(), 5u);
+  EXPECT_EQ(platform.messages[0].text,
+            "The game profile was not stored. \"../escape.prfl\" cannot be used as a file name.");
+  EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
 }
 
 // Dots and marks anywhere make a name, as long as it can be a file in the profiles folder.
@@ -203,6 +208,12 @@ TEST_F(ProfilesTest, MissingFolderStoresNothingButListsTheEntry) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("profiles/lost.prfl")));
   EXPECT_EQ(model.profiles.back(), "lost.prfl");
   EXPECT_EQ(model.difficultySelected, 1);
+  // The player is told that nothing was stored.
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(platform.messages[0].text, "The game profile was not stored. Could not write " +
+                                           folder.File("profiles/lost.prfl") +
+                                           ": No such file or directory.");
 }
 
 TEST(ReadTruth, Forms) {
