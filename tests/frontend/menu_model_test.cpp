@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "support/fake_platform.h"
 #include "support/recording_navigator.h"
 #include "support/temp_folder.h"
@@ -75,6 +77,20 @@ TEST_F(MenuFixture, MissingOrOutsideLanguageFilesGiveBuiltInCaptions) {
     EXPECT_EQ(fresh.Caption("NewGame_btn"), "New Game") << name;
   }
   EXPECT_EQ(platform.messages.size(), 3u);  // three notices, nothing else
+}
+
+// Settings and language files far larger than memory (sparse files of zeros) hold no key:
+// the start goes on with the default language and the built-in captions.
+TEST_F(MenuFixture, FilesFarLargerThanMemoryGiveTheDefaults) {
+  for (const char* name : {"config.ini", "languages/English.lang"}) {
+    temp.Write(name, "");
+    ASSERT_EQ(truncate(temp.File(name).c_str(), 30LL << 30), 0);
+  }
+  ASSERT_TRUE(menu.Load());
+  EXPECT_EQ(game.LanguageFile, "English.lang");
+  for (std::size_t i = 0; i < kMenuCaptionKeys.size(); ++i) {
+    EXPECT_EQ(menu.Caption(kMenuCaptionKeys[i]), kMenuBuiltInCaptions[i]);
+  }
 }
 
 TEST_F(MenuFixture, ASecondCopyOnlyWarns) {
