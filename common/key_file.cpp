@@ -232,7 +232,9 @@ class WritePlan : public LineSink {
         endFirst(last_.end);
       } else {
         if (size > 0) endFirst(lastEnd_);
-        text += "[" + std::string(kSection) + "]";
+        text += '[';
+        text += kSection;
+        text += ']';
         text += kAddedLineEnd;
       }
       for (const std::string& line : added) {
