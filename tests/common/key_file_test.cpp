@@ -26,7 +26,8 @@ TEST(KeyFile, ReadsFollowTheFormatRules) {
                "Single='x'\r\n"
                "Empty=\r\n"
                "Equals=a=b\r\n"
-               "Long=" + std::string(300, 'x') + "\r\n");
+               "Long=" + std::string(300, 'x') + "\r\n"
+               "QuotedLong=  \"" + std::string(300, 'q') + "\"  \r\n");
   struct Case {
     const char* key;
     std::string fallback;
@@ -39,6 +40,7 @@ TEST(KeyFile, ReadsFollowTheFormatRules) {
       {"Empty", "default", ""},              // present and empty is not missing
       {"Equals", "", "a=b"},                 // value after the first equals sign
       {"Long", "", std::string(255, 'x')},   // cut to 255 characters
+      {"QuotedLong", "", std::string(255, 'q')},  // the marks go first, then the cut
       {"Missing", "fallback", "fallback"},   //
   };
   for (const auto& c : cases) {
