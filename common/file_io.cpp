@@ -1,13 +1,13 @@
 #include "common/file_io.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "common/file_names.h"
 
@@ -198,9 +198,8 @@ WriteOutcome RewriteInPlace(const std::string& target, RegularFile* base,
 }  // namespace
 
 WriteOutcome WriteFailure(const std::string& path, int error) {
-  const std::string reason = error == kNotARegularFile
-                                 ? "it is no regular file"
-                                 : std::generic_category().message(error);
+  const std::string reason =
+      error == kNotARegularFile ? "it is no regular file" : std::generic_category().message(error);
   return {"Could not write " + path + ": " + reason + "."};
 }
 
@@ -231,8 +230,8 @@ bool RegularFile::Visit(std::uint64_t from, std::uint64_t to, PieceVisitor& visi
     content_.resize(static_cast<std::size_t>(size) + 1);
     std::size_t total = 0;
     while (total < content_.size()) {
-      ssize_t got = pread(fd_, content_.data() + total, content_.size() - total,
-                          static_cast<off_t>(total));
+      ssize_t got =
+          pread(fd_, content_.data() + total, content_.size() - total, static_cast<off_t>(total));
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
         error_ = errno;
@@ -273,7 +272,8 @@ bool RegularFile::Visit(std::uint64_t from, std::uint64_t to, PieceVisitor& visi
         continue;
       }
       if (static_cast<std::uint64_t>(data) > at) {
-        const std::uint64_t count = std::min<std::uint64_t>(static_cast<std::uint64_t>(data), to) - at;
+        const std::uint64_t count =
+            std::min<std::uint64_t>(static_cast<std::uint64_t>(data), to) - at;
         if (!visitor.Zeros(count)) return true;
         at += count;
         continue;
@@ -281,7 +281,8 @@ bool RegularFile::Visit(std::uint64_t from, std::uint64_t to, PieceVisitor& visi
       const off_t hole = lseek(fd_, static_cast<off_t>(at), SEEK_HOLE);
       if (hole > data) dataEnd = std::min<std::uint64_t>(to, static_cast<std::uint64_t>(hole));
     }
-    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, dataEnd - at));
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, dataEnd - at));
     ssize_t got = pread(fd_, piece_.get(), wanted, static_cast<off_t>(at));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {

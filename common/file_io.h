@@ -4,13 +4,13 @@
 // pieces of a fixed size (the holes of a sparse file are passed over without being read), and a
 // file is only ever replaced whole, by one rename of a flushed copy, so a crash or a kill at any
 // moment leaves the old or the new content, never half of one and never none.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <sys/stat.h>
 
 namespace velmora {
 

@@ -1,11 +1,11 @@
 #include "common/key_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <optional>
-
-#include <unistd.h>
 
 #include "common/key_lines.h"
 
@@ -51,16 +51,18 @@ char ToCp1252(char32_t cp) {
   return '?';
 }
 
-
 // A stored value as Leer_Ini gives it: blanks at its ends and one pair of quotation marks
 // around it taken off, cut to 255 characters.
 std::string CleanValue(const BoundedText& value) {
   const std::string_view kept = value.Kept();
   const std::uint64_t length = value.Length();
-  if (length >= 2 && (kept.front() == '"' || kept.front() == '\'') && value.Last() == kept.front()) {
-    return std::string(kept.substr(1, static_cast<std::size_t>(std::min<std::uint64_t>(length - 2, kMaxValue))));
+  if (length >= 2 && (kept.front() == '"' || kept.front() == '\'') &&
+      value.Last() == kept.front()) {
+    return std::string(
+        kept.substr(1, static_cast<std::size_t>(std::min<std::uint64_t>(length - 2, kMaxValue))));
   }
-  return std::string(kept.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(length, kMaxValue))));
+  return std::string(
+      kept.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(length, kMaxValue))));
 }
 
 std::string OneLine(std::string_view value) {
@@ -96,9 +98,8 @@ bool ScanFile(RegularFile& file, KeyLineScanner& scanner) {
 
 // Key names are plain ASCII, which the code page leaves as it is.
 std::string DiskKey(std::string_view key) {
-  const bool ascii = std::all_of(key.begin(), key.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 0x80;
-  });
+  const bool ascii = std::all_of(key.begin(), key.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   return ascii ? std::string(key) : Utf8ToCp1252(key);
 }
 
@@ -395,8 +396,9 @@ WriteOutcome WriteKeys(const std::string& path, std::span<const KeyValue> keys) 
   // A key file that is a symbolic link is written through: the link stays as the player made it.
   const std::string target = WriteTarget(path);
   const std::size_t slash = target.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : target.substr(0, slash);
   struct stat folderInfo {};
   if (stat(folder.c_str(), &folderInfo) != 0) return WriteFailure(path, errno);
   if (!S_ISDIR(folderInfo.st_mode)) return WriteFailure(path, ENOTDIR);

@@ -51,8 +51,8 @@ struct ScannedLine {
   std::uint64_t stop = 0;   // offset of its line end (of the file's end for the last line)
   LineEnd end = LineEnd::None;
   LineKind kind = LineKind::Other;
-  bool velm = false;                  // a header of section Velm (any letter case)
-  const BoundedText* name = nullptr;  // a key line's name
+  bool velm = false;                   // a header of section Velm (any letter case)
+  const BoundedText* name = nullptr;   // a key line's name
   const BoundedText* value = nullptr;  // a key line's value, blanks at its ends left out
 };
 
@@ -93,9 +93,9 @@ class KeyLineScanner {
   // The line being read.
   char first_ = 0;  // its first byte that is no blank; 0 while there is none
   bool nonBlank_ = false;
-  bool equals_ = false;         // its first "=" was seen
-  bool headerOpen_ = false;     // it began with "[" and no "]" came yet
-  bool headerClosed_ = false;   // it began with "[" and a "]" came
+  bool equals_ = false;        // its first "=" was seen
+  bool headerOpen_ = false;    // it began with "[" and no "]" came yet
+  bool headerClosed_ = false;  // it began with "[" and a "]" came
   BoundedText name_;
   BoundedText value_;
   BoundedText header_;

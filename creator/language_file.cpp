@@ -107,7 +107,8 @@ WriteOutcome WriteLanguageFile(const std::vector<LanguageRow>& rows, const std::
                                const std::string& author, const DataFolder& folder) {
   const std::string fileName = LanguageFileName(language);
   if (!IsPlainFileName(fileName)) {
-    return {"The language was not generated: \"" + language + "\" cannot be used to name its file."};
+    return {"The language was not generated: \"" + language +
+            "\" cannot be used to name its file."};
   }
   std::vector<KeyValue> keys;
   keys.reserve(rows.size() + 2);

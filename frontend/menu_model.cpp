@@ -51,7 +51,8 @@ bool MenuModel::Load() {
     for (std::size_t i = 0; i < captions_.size(); ++i) {
       queries.push_back({kMenuCaptionKeys[i], captions_[i]});
     }
-    std::vector<std::string> read = ReadKeys(folder_.Languages() + "/" + game_.LanguageFile, queries);
+    std::vector<std::string> read =
+        ReadKeys(folder_.Languages() + "/" + game_.LanguageFile, queries);
     for (std::size_t i = 0; i < captions_.size(); ++i) captions_[i] = std::move(read[i]);
   }
   platform_.ShowMessage(EditionNoticeText(), std::string(kEditionNoticeTitle),
@@ -84,7 +85,9 @@ void MenuModel::ClickLabel2(int index) {
   if (index == 1) OpenLinkIfWebAddress(platform_, std::string(kOutsideLinks.DonationLink));
 }
 
-void MenuModel::ClickAd() { OpenLinkIfWebAddress(platform_, std::string(kOutsideLinks.MenuAdLink)); }
+void MenuModel::ClickAd() {
+  OpenLinkIfWebAddress(platform_, std::string(kOutsideLinks.MenuAdLink));
+}
 
 void MenuModel::PlayMusic() {
   platform_.PlayMedia(MediaChannel::MenuMusic, folder_.Path("sound/Main.mp3"), true);

@@ -31,8 +31,7 @@ void OptionsModel::ClickSetLanguage() {
     platform_.ShowMessage(choice + " was selected as the main language.", kDefaultTitle,
                           MessageIcon::Information, MessageButtons::Ok);
   } catch (const std::exception& failure) {
-    platform_.ShowMessage(failure.what(), kDefaultTitle, MessageIcon::Critical,
-                          MessageButtons::Ok);
+    platform_.ShowMessage(failure.what(), kDefaultTitle, MessageIcon::Critical, MessageButtons::Ok);
   }
 }
 

@@ -160,8 +160,8 @@ void SetupPlayerRealmling(const StartSource& source, StartTarget target, GameWid
     PlaceBuiltInMarker(state, 0, id);
   } else if (id > kMaxBuiltInId) {
     if (auto regionMap = RegionMap(game.PlayerInfo.Region)) {
-      PlaceFileMarker(state, 0, id, *regionMap, source.MarkerPicture(id),
-                      NumberOr0(row.LocationX), NumberOr0(row.LocationY));
+      PlaceFileMarker(state, 0, id, *regionMap, source.MarkerPicture(id), NumberOr0(row.LocationX),
+                      NumberOr0(row.LocationY));
     }
   }
 
@@ -169,9 +169,8 @@ void SetupPlayerRealmling(const StartSource& source, StartTarget target, GameWid
   SetupRegionalImprovements(source, target);
 
   // 15. The player's scoreboard row, always the first.
-  state.Scoreboard.insert(state.Scoreboard.begin(),
-                          ScoreRow{row.Name, game.PlayerInfo.PlayerName, row.TotalPoints, "-",
-                                   "Playing"});
+  state.Scoreboard.insert(state.Scoreboard.begin(), ScoreRow{row.Name, game.PlayerInfo.PlayerName,
+                                                             row.TotalPoints, "-", "Playing"});
 }
 
 void SetIATradeOffer(int slot, const StartSource& source, GameWide& game, Chance& chance) {

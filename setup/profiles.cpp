@@ -62,8 +62,11 @@ void ReadGameProfile(SelectrealmlingModel& model, const std::string& path) {
     }
   }
   const std::string world = ValueText(kWorld);
-  std::vector<KeyQuery> queries = {{"Map", world},     {"Difficulty", "1"}, {"Victory", "0"},
-                                   {"Ceasefire", "3"}, {"Realmling", "1"}};
+  std::vector<KeyQuery> queries = {{"Map", world},
+                                   {"Difficulty", "1"},
+                                   {"Victory", "0"},
+                                   {"Ceasefire", "3"},
+                                   {"Realmling", "1"}};
   for (int n = 0; n < kRegionMapRows; ++n) {
     const std::string* keys = &rowKeys[static_cast<std::size_t>(4 * n)];
     queries.push_back({keys[0], fallbackNames[n]});

@@ -23,8 +23,9 @@ std::string ProfilePath(const DataFolder& folder, const std::string& entry);
 // one write of the file. Says what went wrong when it could not be written.
 WriteOutcome WriteGameProfile(const SelectrealmlingModel& model, const std::string& path);
 
-// Applies a profile (its 33 keys, from one reading of the file); a missing file or key gives the defaults, a value that cannot
-// be applied leaves its step without effect. An empty path reads as a missing file.
+// Applies a profile (its 33 keys, from one reading of the file); a missing file or key gives the
+// defaults, a value that cannot be applied leaves its step without effect. An empty path reads as a
+// missing file.
 void ReadGameProfile(SelectrealmlingModel& model, const std::string& path);
 
 // "True" or "False" in any letter case, or a number (0 false, any other true).

@@ -67,13 +67,10 @@ TEST(KeyFileLineEnds, EveryLineEndEndsALine) {
     const char* key;
     const char* expected;
   } cases[] = {
-      {"cr.ini", "Player", "Ann"},
-      {"cr.ini", "Language", "Deutsch.lang"},
+      {"cr.ini", "Player", "Ann"}, {"cr.ini", "Language", "Deutsch.lang"},
       {"cr.ini", "Money", "-"},  // another section, though on the same "line" to an LF reader
-      {"mixed.ini", "A", "1"},
-      {"mixed.ini", "B", "2"},
-      {"mixed.ini", "C", "3"},
-      {"mixed.ini", "D", "4"},  // the last line needs no end
+      {"mixed.ini", "A", "1"},     {"mixed.ini", "B", "2"},
+      {"mixed.ini", "C", "3"},     {"mixed.ini", "D", "4"},  // the last line needs no end
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Leer_Ini(folder.File(c.file), c.key, "-"), c.expected) << c.file << " " << c.key;
@@ -98,12 +95,35 @@ std::vector<std::string> OddFiles() {
 }
 
 const std::vector<std::string>& AskedKeys() {
-  static const std::vector<std::string> keys = {
-      "Name",     "Map_Text", "Money",   "Materials",   "Food",     "Population",
-      "Technology", "Industry", "Culture", "Health",    "Ecology",  "Happiness",
-      "Farms",    "Hospitals", "State_Residence", "Political_System_ID", "Religion_ID",
-      "Economic_Block_ID", "Facebook_Page", "Military", "Location_X", "Location_Y",
-      "Image_Transparent", "Image_White", "NAME", "", "[half", "Velm", "Map_ID"};
+  static const std::vector<std::string> keys = {"Name",
+                                                "Map_Text",
+                                                "Money",
+                                                "Materials",
+                                                "Food",
+                                                "Population",
+                                                "Technology",
+                                                "Industry",
+                                                "Culture",
+                                                "Health",
+                                                "Ecology",
+                                                "Happiness",
+                                                "Farms",
+                                                "Hospitals",
+                                                "State_Residence",
+                                                "Political_System_ID",
+                                                "Religion_ID",
+                                                "Economic_Block_ID",
+                                                "Facebook_Page",
+                                                "Military",
+                                                "Location_X",
+                                                "Location_Y",
+                                                "Image_Transparent",
+                                                "Image_White",
+                                                "NAME",
+                                                "",
+                                                "[half",
+                                                "Velm",
+                                                "Map_ID"};
   return keys;
 }
 
@@ -142,8 +162,8 @@ TEST(KeyFileOneReading, AnswersAsOneReadForEachKey) {
   EXPECT_EQ(Leer_Ini(folder.File("odd6.dat"), "Military", "-"), "2");
   EXPECT_EQ(Leer_Ini(folder.File("odd6.dat"), "Location_X", "-"), "100");
   EXPECT_EQ(Leer_Ini(folder.File("odd7.dat"), "Facebook_Page", "-"), std::string(255, 'f'));
-  EXPECT_EQ(Leer_Ini(folder.File("odd8.dat"), "Money", "-"), "9");   // "[Velm" opens nothing
-  EXPECT_EQ(Leer_Ini(folder.File("odd8.dat"), "Food", "-"), "-");    // "[]" closes Velm
+  EXPECT_EQ(Leer_Ini(folder.File("odd8.dat"), "Money", "-"), "9");      // "[Velm" opens nothing
+  EXPECT_EQ(Leer_Ini(folder.File("odd8.dat"), "Food", "-"), "-");       // "[]" closes Velm
   EXPECT_EQ(Leer_Ini(folder.File("odd8.dat"), "Happiness", "-"), "5");  // "[Velm]]" is Velm
   EXPECT_EQ(Leer_Ini(folder.File("odd9.dat"), "Name", "-"), "Found");
 }
@@ -238,8 +258,12 @@ std::vector<std::string> FilesToWriteInto() {
 
 TEST(KeyFileOneWrite, LeavesTheBytesOfOneWriteForEachKey) {
   const std::vector<KeyValue> batches[] = {
-      {{"Map", "4"}, {"Difficulty", "1"}, {"Victory", "0"}, {"Ceasefire", "3"},
-       {"IA1_Name", "AI 1"}, {"IA1_Checked", "True"}},
+      {{"Map", "4"},
+       {"Difficulty", "1"},
+       {"Victory", "0"},
+       {"Ceasefire", "3"},
+       {"IA1_Name", "AI 1"},
+       {"IA1_Checked", "True"}},
       // The same key twice, in two spellings, and values with line breaks and Western letters.
       {{"Map", "1"}, {"Name", "S\xC3\xA3o\r\nPaulo"}, {"MAP", "2"}, {"Tail", "x"}, {"map", "3"}},
       {{"Victory", ""}},

@@ -1,16 +1,15 @@
 // Key files beyond the usual: sparse files far larger than memory, big files read in small
 // memory, files that cannot be written (each says so and is left as it was), and a read-only
 // program folder, where a file that may be written is written in place.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "common/file_io.h"
 #include "common/key_file.h"
@@ -194,7 +193,8 @@ TEST(KeyFileReach, InAReadOnlyFolderAFileThatMayBeWrittenIsWrittenInPlace) {
     if (created.failure != "Could not write " + game + "/new.ini: Permission denied.") {
       return "a new file: " + created.failure;
     }
-    if (Grabar_Ini(game + "/locked.ini", "Player", "Bo").Ok()) return "a read-only file was written";
+    if (Grabar_Ini(game + "/locked.ini", "Player", "Bo").Ok())
+      return "a read-only file was written";
     ReadRegularFile(game + "/locked.ini", content);
     if (content != "[Velm]\r\nPlayer=Ann\r\n") return "locked.ini holds " + content;
     return {};

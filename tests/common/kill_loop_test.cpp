@@ -3,6 +3,10 @@
 // that is killed with SIGKILL. After every kill each file must hold the old or the new whole
 // content (the realmling file all its keys of one round), and no temporary file may pile up.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -10,11 +14,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
 #include "common/file_io.h"
 #include "common/key_file.h"
@@ -24,12 +23,19 @@ namespace velmora {
 namespace {
 
 constexpr int kRounds = 300;
-const std::vector<std::string> kRealmlingKeys = {
-    "Name",  "Map_ID",     "Map_Text",        "Money",           "Materials",        "Food",
-    "Population", "Technology", "Industry",   "Culture",         "Health",           "Ecology",
-    "Happiness", "Farms",  "Hospitals",       "State_Residence", "Location_X",       "Location_Y",
-    "Military", "Political_System_ID", "Religion_ID", "Economic_Block_ID", "Facebook_Page",
-    "Image_Transparent", "Image_White"};
+const std::vector<std::string> kRealmlingKeys = {"Name",          "Map_ID",
+                                                 "Map_Text",      "Money",
+                                                 "Materials",     "Food",
+                                                 "Population",    "Technology",
+                                                 "Industry",      "Culture",
+                                                 "Health",        "Ecology",
+                                                 "Happiness",     "Farms",
+                                                 "Hospitals",     "State_Residence",
+                                                 "Location_X",    "Location_Y",
+                                                 "Military",      "Political_System_ID",
+                                                 "Religion_ID",   "Economic_Block_ID",
+                                                 "Facebook_Page", "Image_Transparent",
+                                                 "Image_White"};
 
 // A value that shows at once whether a line was cut: a round number and a fixed tail.
 std::string Value(long round) { return "R" + std::to_string(round) + "-" + std::string(600, 'v'); }
@@ -169,7 +175,7 @@ TEST(KillLoop, EveryFileIsOldOrNewAndNothingPilesUp) {
       if (!name.ends_with(".tmp")) continue;
       ++temporaries;
       // A temporary file left behind tells where the kill fell: inside that file's write.
-      ++cutWrites[name.find("jpg") != std::string::npos   ? 0
+      ++cutWrites[name.find("jpg") != std::string::npos    ? 0
                   : name.find(".dat") != std::string::npos ? 1
                                                            : 2];
     }
@@ -177,11 +183,12 @@ TEST(KillLoop, EveryFileIsOldOrNewAndNothingPilesUp) {
   }
   // The kills fell in many places, also inside the realmling file's write.
   RecordProperty("RealmlingChanges", realmlingChanges);
-  std::printf("%d kill rounds: settings changed in %d, the picture in %d, the realmling file in %d; "
-              "rounds ending with a write cut short: %d picture copies, %d realmling file writes, "
-              "%d settings or profile writes\n",
-              kRounds, configChanges, pictureChanges, realmlingChanges, cutWrites[0], cutWrites[1],
-              cutWrites[2]);
+  std::printf(
+      "%d kill rounds: settings changed in %d, the picture in %d, the realmling file in %d; "
+      "rounds ending with a write cut short: %d picture copies, %d realmling file writes, "
+      "%d settings or profile writes\n",
+      kRounds, configChanges, pictureChanges, realmlingChanges, cutWrites[0], cutWrites[1],
+      cutWrites[2]);
 }
 
 }  // namespace

@@ -118,7 +118,6 @@ TEST(LanguageValue, LineBreaksBecomeOneLine) {
   EXPECT_EQ(LanguageValue(""), "");
 }
 
-
 TEST_F(LanguageToolTest, LanguageFileThatCannotBeWrittenIsReported) {
   std::filesystem::create_directories(Lang("Busy"));  // a folder where the file would go
   model.languageName = "Busy";
@@ -126,9 +125,8 @@ TEST_F(LanguageToolTest, LanguageFileThatCannotBeWrittenIsReported) {
   model.ClickGenerate();
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages.back().icon, MessageIcon::Critical);
-  EXPECT_EQ(platform.messages.back().text,
-            "The language was not generated. Could not write " + Lang("Busy") +
-                ": Is a directory.");
+  EXPECT_EQ(platform.messages.back().text, "The language was not generated. Could not write " +
+                                               Lang("Busy") + ": Is a directory.");
 }
 
 // The 54 keys in one write leave what 54 single writes would, over an older file too.

@@ -1,10 +1,9 @@
 #include "frontend/menu_model.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-
-#include <unistd.h>
 
 #include "support/fake_platform.h"
 #include "support/recording_navigator.h"
@@ -109,15 +108,15 @@ TEST_F(MenuFixture, ButtonsAndLinks) {
   menu.ClickOptions();
   menu.ClickCredits();
   menu.ClickCreator();
-  EXPECT_EQ(navigator.calls,
-            (std::vector<std::string>{"HideMenu", "ShowSetup", "RunOptions", "RunCredits",
-                                      "RunCreator"}));
+  EXPECT_EQ(navigator.calls, (std::vector<std::string>{"HideMenu", "ShowSetup", "RunOptions",
+                                                       "RunCredits", "RunCreator"}));
   menu.ClickLabel2(0);
   EXPECT_TRUE(platform.openedLinks.empty());
   menu.ClickLabel2(1);
   menu.ClickAd();
-  EXPECT_EQ(platform.openedLinks, (std::vector<std::string>{std::string(kOutsideLinks.DonationLink),
-                                                            std::string(kOutsideLinks.MenuAdLink)}));
+  EXPECT_EQ(platform.openedLinks,
+            (std::vector<std::string>{std::string(kOutsideLinks.DonationLink),
+                                      std::string(kOutsideLinks.MenuAdLink)}));
   game.GameInProgress = 1;
   menu.ClickQuit();
   EXPECT_EQ(game.GameInProgress, 0);
@@ -130,8 +129,9 @@ TEST(Links, OnlyWebAddressesAreOpened) {
   for (const char* good : {"https://en.wikipedia.org/wiki/Chad", "http://example.org/a?b=c"}) {
     EXPECT_TRUE(IsWebAddress(good)) << good;
   }
-  for (const char* bad : {"", "None", "file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)",
-                          "https://", "https:///x", "ftp://x.org", "https://a b.org", "mailto:a@b"}) {
+  for (const char* bad :
+       {"", "None", "file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "https://",
+        "https:///x", "ftp://x.org", "https://a b.org", "mailto:a@b"}) {
     EXPECT_FALSE(IsWebAddress(bad)) << bad;
   }
   FakePlatform platform;

@@ -1,10 +1,9 @@
 #include "frontend/options_model.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
-
-#include <sys/stat.h>
 
 #include "common/key_file.h"
 #include "support/as_player.h"
@@ -73,7 +72,6 @@ TEST(Options, StoresAnEmptyPlayerNameAsAnEmptyValue) {
   options.Load();
   EXPECT_EQ(options.playerName, "");
 }
-
 
 // A read-only program folder with a config.ini the player may write: the name is stored in
 // place and confirmed. As "nobody" when the tests run as root, who may write anywhere.

@@ -1,14 +1,11 @@
 #include "setup/catalogue.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
-
 #include <map>
 #include <random>
 #include <set>
@@ -315,9 +312,9 @@ TEST(RealmlingFilesProbe, EachPictureFileIsProbedOnce) {
   WriteRealmlingFile(folder, "b", shared, false);
   RealmlingCatalogue catalogue;
   EXPECT_EQ(LoadRealmlingFiles(catalogue, DataFolder(folder.Path()), platform), 2);
-  EXPECT_EQ(platform.probes, (std::map<std::string, int>{
-                                 {folder.File("realmlings/Aaa_transparent.gif"), 1},
-                                 {folder.File("realmlings/Aaa_white.jpg"), 1}}));
+  EXPECT_EQ(platform.probes,
+            (std::map<std::string, int>{{folder.File("realmlings/Aaa_transparent.gif"), 1},
+                                        {folder.File("realmlings/Aaa_white.jpg"), 1}}));
   EXPECT_EQ(catalogue.MarkerPicture(197).file, folder.File("realmlings/Aaa_white.jpg"));
   EXPECT_EQ(catalogue.MarkerPicture(197).size.width, 2);
 }

@@ -1,12 +1,12 @@
 #include "support/as_player.h"
 
-#include <cstdio>
-#include <cstring>
-
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 namespace velmora::testing {
 
@@ -53,7 +53,8 @@ std::string RunAsPlayer(const std::function<std::string()>& check) {
   close(channel[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the check did not end well: " + answer;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "the check did not end well: " + answer;
   return answer;
 }
 
