@@ -56,8 +56,8 @@ QLabel* FieldLabel(QWidget* parent, const QString& name, const QString& text, in
   return label;
 }
 
-// A locked box: shows a value, takes no typing.
-QLineEdit* LockedBox(QWidget* parent, const QString& name, const QString& tip,
+// A read-only box in the battle's own face and colours.
+QLineEdit* BattleBox(QWidget* parent, const QString& name, const QString& tip,
                      const QString& text) {
   auto* box = ReadOnlyBox(parent, name);
   box->setText(text);
@@ -142,11 +142,11 @@ void BattleWindow::BuildSide(SideControls& side, const QString& prefix, int left
         ->setGeometry(left + kUnitPicture + 6, top, 130, 16);
     const int boxLeft = left + kUnitPicture + 6;
     side.amount[static_cast<std::size_t>(kind)] =
-        LockedBox(this, unit + "_Amount_txt", "Amount", "0");
+        BattleBox(this, unit + "_Amount_txt", "Amount", "0");
     side.amount[static_cast<std::size_t>(kind)]->setGeometry(boxLeft, top + 19, 38, 20);
-    LockedBox(this, unit + "_Attack_txt", "Attack range", "")
+    BattleBox(this, unit + "_Attack_txt", "Attack range", "")
         ->setGeometry(boxLeft + 42, top + 19, 46, 20);
-    LockedBox(this, unit + "_Defense_txt", "Defense", "")
+    BattleBox(this, unit + "_Defense_txt", "Defense", "")
         ->setGeometry(boxLeft + 92, top + 19, 38, 20);
   }
 }
@@ -158,11 +158,11 @@ void BattleWindow::BuildMiddleColumn(SideControls& side, const QString& prefix,
   side.heading->setGeometry(left, 4, kColumnWidth, 20);
   FieldLabel(this, prefix + "_Attack_hdr", "Attack", 12, false, Qt::AlignCenter)
       ->setGeometry(left, 26, kColumnWidth, 15);
-  side.attackTotal = LockedBox(this, prefix + "_Attack_Total_txt", QString(), "");
+  side.attackTotal = BattleBox(this, prefix + "_Attack_Total_txt", QString(), "");
   side.attackTotal->setGeometry(left + 12, 42, kColumnWidth - 24, 21);
   FieldLabel(this, prefix + "_Defense_hdr", "Defense", 12, false, Qt::AlignCenter)
       ->setGeometry(left, 66, kColumnWidth, 15);
-  side.defenseTotal = LockedBox(this, prefix + "_Defense_Total_txt", QString(), "");
+  side.defenseTotal = BattleBox(this, prefix + "_Defense_Total_txt", QString(), "");
   side.defenseTotal->setGeometry(left + 12, 82, kColumnWidth - 24, 21);
   FieldLabel(this, prefix + "_Casualties_hdr", "Casualties", 12, false, Qt::AlignCenter)
       ->setGeometry(left, 106, kColumnWidth, 15);

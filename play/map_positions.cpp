@@ -83,7 +83,7 @@ std::optional<int> RegionOfBuiltIn(int id) {
 }
 
 double OnMap(double twips, int mapSize) {
-  const double last = mapSize - kMarkerTwips;
+  const double last = mapSize - kMapPixelTwips;
   if (!(twips > 0.0)) return 0.0;  // NaN too
   return twips > last ? last : twips;
 }
@@ -119,6 +119,19 @@ std::vector<PlacedMarker> MarkersOnMap(const std::vector<MapMarker>& markers, in
     placed.push_back(std::move(shown));
   }
   return placed;
+}
+
+std::vector<PlacedMarker> BuiltInMarkersOf(int region, const MarkerPositions& positions) {
+  if (region < kAfrica || region > kOceania) return {};
+  std::vector<MapMarker> markers;
+  const IdRange ids = kMapIdRanges[static_cast<std::size_t>(region)];
+  for (int id = ids.first; id <= ids.last; ++id) {
+    MapMarker marker;
+    marker.Owner = -1;
+    marker.RealmlingID = id;
+    markers.push_back(marker);
+  }
+  return MarkersOnMap(markers, region, positions);
 }
 
 bool SameMarker(const MapMarker& a, const MapMarker& b) {
