@@ -4,6 +4,8 @@
 //   gameplay_idle_window_bench game SECONDS [TAB [TURNS]]
 //     TURNS: a game that has reached that turn, with the 15 events a turn of a seven-opponent
 //     game writes (150,000 at turn 10,000), half of them read
+//   gameplay_idle_window_bench paints SECONDS [TAB [TURNS]]
+//     -> the widgets painted while the window idles, with their counts
 //   gameplay_idle_window_bench shots FOLDER
 #include <sys/resource.h>
 
@@ -13,6 +15,7 @@
 #include <QTimer>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "play/events.h"
@@ -62,6 +65,18 @@ GameplayState MidGame() {
   return state;
 }
 
+// Counts the paint events each widget receives.
+class PaintCounter : public QObject {
+ public:
+  std::map<QString, int> counts;
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++counts[QString("%1 %2").arg(object->metaObject()->className(), object->objectName())];
+    }
+    return false;
+  }
+};
+
 struct Game {
   GameWide wide;
   testing::FakePlatform platform;
@@ -77,8 +92,7 @@ struct Game {
     for (int turn = 1; turn <= turns; ++turn) {
       model.State().Turn = turn;
       for (int k = 0; k < 15; ++k) {
-        AddEventMessage(model.State(), 9, "Opponent claims a tribute", "Received", "Opponent",
-                        "1");
+        AddEventMessage(model.State(), 9, "Opponent claims a tribute", "Received", "Opponent", "1");
         model.State().Events.front().Unread = k % 2 == 0;
       }
     }
@@ -114,6 +128,19 @@ int main(int argc, char** argv) {
     Game game(tab, turns);
     return Measure(app, "game", seconds);
   }
+  if (mode == "paints") {
+    const int tab = argc > 3 ? QString(argv[3]).toInt() : kConstructionTab;
+    const int turns = argc > 4 ? QString(argv[4]).toInt() : 0;
+    Game game(tab, turns);
+    PaintCounter counter;
+    QTimer::singleShot(2000, [&] { app.installEventFilter(&counter); });
+    QTimer::singleShot(2000 + static_cast<int>(seconds * 1000), [&] { app.quit(); });
+    const int result = app.exec();
+    for (const auto& [widget, count] : counter.counts) {
+      std::printf("%6d %s\n", count, qPrintable(widget));
+    }
+    return result;
+  }
   if (mode == "shots") {
     const QString folder = argc > 2 ? QString(argv[2]) : QString("/tmp");
     Game game(kConstructionTab);
@@ -129,6 +156,7 @@ int main(int argc, char** argv) {
     result = app.exec();
     return result;
   }
-  std::fprintf(stderr, "usage: %s bare|game SECONDS [TAB [TURNS]] | shots FOLDER\n", argv[0]);
+  std::fprintf(stderr, "usage: %s bare|game|paints SECONDS [TAB [TURNS]] | shots FOLDER\n",
+               argv[0]);
   return 2;
 }
