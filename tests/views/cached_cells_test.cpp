@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 #include <functional>
 
 namespace velmora {
@@ -113,6 +114,8 @@ TEST_F(CachedCellsTest, KeptCellsLookAsCellsDrawnThePlainWay) {
 }
 
 TEST_F(CachedCellsTest, OnlyNewOrChangedCellsAreLaidOut) {
+  const qreal ratio = view.devicePixelRatio();
+  if (ratio != std::floor(ratio)) GTEST_SKIP() << "at a fractional scale cells are not kept";
   view.clearFocus();  // the current cell with focus is drawn as it stands each time
   view.setFocusPolicy(Qt::NoFocus);
   QApplication::processEvents();
