@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace velmora {
 
@@ -40,17 +42,18 @@ CachedCellDelegate::CachedCellDelegate(QObject* parent, int capacity)
 
 void CachedCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
-  QStyleOptionViewItem look = option;
-  initStyleOption(&look, index);
+  // The few things a plain text cell's look is made of, read straight from the model: making
+  // the whole style option for every cell costs more than copying its picture.
+  const QVariant decoration = index.data(Qt::DecorationRole);
+  const QVariant check = index.data(Qt::CheckStateRole);
+  const QVariant background = index.data(Qt::BackgroundRole);
   QColor beneath;
   // On a screen of a fractional scale a cell's edges fall between pixels: drawn as it stands.
   const qreal ratio = painter->device()->devicePixelRatio();
-  const bool keepable = !(look.state & kDrawnAsItStands) &&
-                        look.backgroundBrush.style() == Qt::NoBrush &&
-                        !(look.features & (QStyleOptionViewItem::HasDecoration |
-                                           QStyleOptionViewItem::HasCheckIndicator |
-                                           QStyleOptionViewItem::Alternate)) &&
-                        !look.rect.isEmpty() && ratio == std::floor(ratio) &&
+  const bool keepable = !(option.state & kDrawnAsItStands) && !decoration.isValid() &&
+                        !check.isValid() && !background.isValid() &&
+                        !(option.features & QStyleOptionViewItem::Alternate) &&
+                        !option.rect.isEmpty() && ratio == std::floor(ratio) &&
                         CopiesPixelForPixel(painter) && PlainBackground(option.widget, &beneath);
   if (!keepable) {
     ++laidOut_;
@@ -58,44 +61,67 @@ void CachedCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     return;
   }
 
-  QPalette::ColorGroup group =
-      look.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-  if (group == QPalette::Normal && !(look.state & QStyle::State_Active)) group = QPalette::Inactive;
-  Key key{look.text,
-          look.font.key(),
-          look.palette.color(group, QPalette::Text).rgba(),
-          beneath.rgba(),
-          static_cast<int>(look.displayAlignment),
-          static_cast<int>(look.features),
-          static_cast<int>(look.state),
-          static_cast<int>(look.textElideMode),
-          look.rect.size(),
-          ratio,
-          option.widget->palette().cacheKey(),
-          option.widget->style()};
+  Key key;
+  key.text = displayText(index.data(Qt::DisplayRole), option.locale);
+  const QVariant font = index.data(Qt::FontRole);
+  key.font = font.isValid() ? qvariant_cast<QFont>(font).resolve(option.font) : option.font;
+  const QVariant foreground = index.data(Qt::ForegroundRole);
+  if (foreground.isValid()) {
+    const QBrush brush = qvariant_cast<QBrush>(foreground);
+    if (brush.style() != Qt::SolidPattern) {  // a pattern in the letters: drawn as it stands
+      ++laidOut_;
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    key.colour = brush.color().rgba();
+    key.ownColour = true;
+  }
+  const QVariant alignment = index.data(Qt::TextAlignmentRole);
+  key.alignment =
+      alignment.isValid() ? alignment.toInt() : static_cast<int>(option.displayAlignment);
+  key.background = beneath.rgba();
+  key.features = static_cast<int>(option.features);
+  key.state = static_cast<int>(option.state);
+  key.elide = static_cast<int>(option.textElideMode);
+  key.direction = static_cast<int>(option.direction);
+  key.size = option.rect.size();
+  key.ratio = ratio;
+  key.palette = option.palette.cacheKey();
+  key.style = option.widget != nullptr ? option.widget->style() : nullptr;
 
-  auto found = cells_.constFind(key);
-  if (found == cells_.constEnd()) {
+  ++painted_;
+  auto found = cells_.find(key);
+  if (found == cells_.end()) {
     ++laidOut_;
-    if (cells_.size() >= capacity_) cells_.clear();
-    QPixmap picture(look.rect.size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(beneath);
+    if (cells_.size() >= capacity_) ForgetLeastUsed();
+    Cell made{QPixmap(option.rect.size() * ratio), painted_};
+    made.picture.setDevicePixelRatio(ratio);
+    made.picture.fill(beneath);
     {
-      QPainter cell(&picture);
+      QPainter cell(&made.picture);
       QStyleOptionViewItem at = option;
       at.rect.moveTo(0, 0);
       QStyledItemDelegate::paint(&cell, at, index);
     }
-    found = cells_.insert(key, picture);
+    found = cells_.insert(key, made);
   }
-  painter->drawPixmap(option.rect.topLeft(), *found);
+  found->used = painted_;
+  painter->drawPixmap(option.rect.topLeft(), found->picture);
+}
+
+void CachedCellDelegate::ForgetLeastUsed() const {
+  // The cells drawn longest ago go, half of them: what is in view stays.
+  std::vector<quint64> used;
+  used.reserve(static_cast<std::size_t>(cells_.size()));
+  for (const Cell& cell : cells_) used.push_back(cell.used);
+  auto middle = used.begin() + static_cast<std::ptrdiff_t>(used.size() / 2);
+  std::nth_element(used.begin(), middle, used.end());
+  const quint64 limit = *middle;
+  cells_.removeIf([limit](const auto& cell) { return cell.value().used < limit; });
 }
 
 size_t qHash(const CachedCellDelegate::Key& key, size_t seed) {
-  return qHashMulti(seed, key.text, key.font, key.colour, key.background, key.alignment,
-                    key.features, key.state, key.elide, key.size.width(), key.size.height(),
-                    key.ratio, key.palette, key.style);
+  return qHashMulti(seed, key.text, key.size.width(), key.size.height(), key.state);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // A list cell is drawn once and kept as a picture: when rows move (a new row on top shifts every
 // row below it) or the list is painted again, a cell whose text and look did not change is
 // copied, not laid out again. Laying out text is most of what painting a list costs.
+#include <QFont>
 #include <QHash>
 #include <QPixmap>
 #include <QStyledItemDelegate>
@@ -22,13 +23,15 @@ class CachedCellDelegate : public QStyledItemDelegate {
   // What a cell's picture depends on: its text and look, its size, and the list's own look.
   struct Key {
     QString text;
-    QString font;
+    QFont font;
     QRgb colour = 0;
-    QRgb background = 0;
+    bool ownColour = false;
     int alignment = 0;
+    QRgb background = 0;
     int features = 0;
     int state = 0;
     int elide = 0;
+    int direction = 0;
     QSize size;
     qreal ratio = 1;
     qint64 palette = 0;
@@ -37,7 +40,14 @@ class CachedCellDelegate : public QStyledItemDelegate {
   };
 
  private:
-  mutable QHash<Key, QPixmap> cells_;
+  struct Cell {
+    QPixmap picture;
+    quint64 used = 0;  // the count of cells painted when this one last was
+  };
+  void ForgetLeastUsed() const;
+
+  mutable QHash<Key, Cell> cells_;
+  mutable quint64 painted_ = 0;
   mutable long long laidOut_ = 0;
   int capacity_;
 };
