@@ -90,10 +90,21 @@ TEST_F(CachedCellsTest, KeptCellsLookAsCellsDrawnThePlainWay) {
                                new QStandardItem("Counselor")});
        }},
       {"scrolled", [](CachedCellsTest& t) { t.view.scrollToBottom(); }},
-      {"another palette",
+      {"bold letters alone",
+       [](CachedCellsTest& t) {
+         QFont bold = t.view.font();
+         bold.setBold(true);
+         t.model.item(t.model.rowCount() - 3, 2)->setData(bold, Qt::FontRole);
+       }},
+      {"another text colour",
        [](CachedCellsTest& t) {
          QPalette palette = t.view.palette();
          palette.setColor(QPalette::Text, QColor(20, 90, 20));
+         t.view.setPalette(palette);
+       }},
+      {"another background",
+       [](CachedCellsTest& t) {
+         QPalette palette = t.view.palette();
          palette.setColor(QPalette::Base, QColor(250, 245, 225));
          t.view.setPalette(palette);
        }},
