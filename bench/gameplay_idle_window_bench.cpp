@@ -6,6 +6,9 @@
 //     game writes (150,000 at turn 10,000), half of them read
 //   gameplay_idle_window_bench paints SECONDS [TAB [TURNS]]
 //     -> the widgets painted while the window idles, with their counts
+//   gameplay_idle_window_bench second 0 [TAB [TURNS]]
+//     -> one second of the nine timers' work at their intervals, run straight through with the
+//        paints it causes (no event loop): a repeatable figure under callgrind
 //   gameplay_idle_window_bench shots FOLDER
 #include <sys/resource.h>
 
@@ -77,6 +80,18 @@ class PaintCounter : public QObject {
   }
 };
 
+// The ticks of one second in the order the timers fall due, each followed by the paints it
+// asked for.
+// Kept apart (not inlined) so that a profiler can count its work alone.
+[[gnu::noinline]] void RunIdleSecond(GameplayWindow& window) {
+  for (int ms = 1; ms <= 1000; ++ms) {
+    for (std::size_t i = 0; i < kGameTimers.size(); ++i) {
+      if (ms % kGameTimers[i].IntervalMs == 0) window.RunTimer(static_cast<GameTimer>(i));
+    }
+    QApplication::sendPostedEvents();
+  }
+}
+
 struct Game {
   GameWide wide;
   testing::FakePlatform platform;
@@ -141,6 +156,20 @@ int main(int argc, char** argv) {
     }
     return result;
   }
+  if (mode == "second") {
+    const int tab = argc > 3 ? QString(argv[3]).toInt() : kConstructionTab;
+    const int turns = argc > 4 ? QString(argv[4]).toInt() : 0;
+    Game game(tab, turns);
+    QTimer::singleShot(1000, [&] {
+      game.window->StopTimers();
+      QApplication::sendPostedEvents();
+      const double start = CpuSeconds();
+      RunIdleSecond(*game.window);
+      std::printf("second cpu=%.4fs\n", CpuSeconds() - start);
+      app.quit();
+    });
+    return app.exec();
+  }
   if (mode == "shots") {
     const QString folder = argc > 2 ? QString(argv[2]) : QString("/tmp");
     Game game(kConstructionTab);
@@ -156,7 +185,7 @@ int main(int argc, char** argv) {
     result = app.exec();
     return result;
   }
-  std::fprintf(stderr, "usage: %s bare|game|paints SECONDS [TAB [TURNS]] | shots FOLDER\n",
+  std::fprintf(stderr, "usage: %s bare|game|paints|second SECONDS [TAB [TURNS]] | shots FOLDER\n",
                argv[0]);
   return 2;
 }
