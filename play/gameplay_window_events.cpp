@@ -5,13 +5,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "play/gameplay_window_parts.h"
 #include "play/gameplay_window_tab_widgets.h"
+#include "ui/cached_cells.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -85,7 +88,8 @@ class EventsTab::EventRows : public QAbstractTableModel {
         if (row->Unread && column < kMarkedEventColumns) return QVariant::fromValue(bold_);
         return {};
       case Qt::ForegroundRole:
-        if (row->Unread && column < kMarkedEventColumns) return QVariant::fromValue(QBrush(kUnreadColour));
+        if (row->Unread && column < kMarkedEventColumns)
+          return QVariant::fromValue(QBrush(kUnreadColour));
         return {};
       default:
         return {};
@@ -98,9 +102,7 @@ class EventsTab::EventRows : public QAbstractTableModel {
     return &events_.Oldest(shown_ - static_cast<std::size_t>(r));
   }
   // The list's position of view row `r` (0 is the top).
-  int ListRow(int r) const {
-    return static_cast<int>(events_.size() - shown_) + r;
-  }
+  int ListRow(int r) const { return static_cast<int>(events_.size() - shown_) + r; }
 
   // Tells the view of the events added since the last call: new rows only ever come on top.
   void CatchUp() {
@@ -116,9 +118,7 @@ class EventsTab::EventRows : public QAbstractTableModel {
     shown_ = count;
     endInsertRows();
   }
-  void RowChanged(int r) {
-    emit dataChanged(index(r, 0), index(r, columnCount({}) - 1));
-  }
+  void RowChanged(int r) { emit dataChanged(index(r, 0), index(r, columnCount({}) - 1)); }
   void SetFont(const QFont& font) {
     bold_ = font;
     bold_.setBold(true);
@@ -127,20 +127,24 @@ class EventsTab::EventRows : public QAbstractTableModel {
  private:
   static QVariant Cell(const EventRow& row, int column) {
     switch (column) {
-      case 0: return QString::number(row.ID);
+      case 0:
+        return QString::number(row.ID);
       case 1:
         return ToQString(row.Title);
       case 2:
         return ToQString(row.Label);
-      case 3: return QString::number(row.Turn);
-      case 4: return QString::number(row.Message_ID);
+      case 3:
+        return QString::number(row.Turn);
+      case 4:
+        return QString::number(row.Message_ID);
       case 5:
         return ToQString(row.Response);
       case 6:
         return ToQString(row.Transmitter);
       case 7:
         return ToQString(row.Response_Event);
-      default: return {};
+      default:
+        return {};
     }
   }
 
@@ -197,6 +201,8 @@ void EventsTab::Build() {
   events_->horizontalHeader()->setStretchLastSection(false);
   events_->horizontalHeader()->setSectionsMovable(false);
   events_->setModel(eventRows_);
+  // A new event on top moves every row below it: the rows are copied, not laid out again.
+  events_->setItemDelegate(new CachedCellDelegate(events_));
   eventRows_->SetFont(events_->font());
   for (std::size_t i = 0; i < std::size(kEventColumns); ++i) {
     const int c = static_cast<int>(i);
@@ -204,6 +210,7 @@ void EventsTab::Build() {
     events_->setColumnHidden(c, kEventColumns[i].twips == 0);
   }
   events_->setGeometry(8, 32, 584, 150);
+  events_->viewport()->installEventFilter(this);
 
   Caption(this, "Open message:", QRect(8, 188, 200, 16));
   openMessage_ = new QPlainTextEdit(this);
@@ -243,8 +250,10 @@ void EventsTab::Build() {
           [this](int index) { panel_->Action = index; });
   connect(recipient_, &QComboBox::currentIndexChanged, this,
           [this](int index) { panel_->Recipient = index; });
-  connect(writtenMessage_, &QPlainTextEdit::textChanged, this,
-          [this] { panel_->WrittenMessage = writtenMessage_->toPlainText().toStdString(); });
+  connect(writtenMessage_, &QPlainTextEdit::textChanged, this, [this] {
+    panel_->WrittenMessage = writtenMessage_->toPlainText().toStdString();
+    shownWrittenMessage_.Take(panel_->WrittenMessage);  // what the box shows: not set again
+  });
   connect(accept_, &QPushButton::clicked, this, [this] { ClickAccept(*panel_); });
   connect(decline_, &QPushButton::clicked, this, [this] { ClickDecline(*panel_); });
   connect(send_, &QPushButton::clicked, this, [this] { ClickSend(*panel_); });
@@ -269,26 +278,43 @@ void EventsTab::RefreshEvents() {
   eventRows_->CatchUp();
   // Rows are drawn from their records, so a row read by other means than a click here only
   // needs painting again if it is in view; the rows out of view are never looked at.
+  if (eventRows_->rowCount({}) == 0 || !events_->isVisible()) return;  // shown, it paints anew
+  if (TakeMarksInView()) events_->viewport()->update();
+}
+
+bool EventsTab::TakeMarksInView() {
   const int rows = eventRows_->rowCount({});
-  if (rows == 0 || !events_->isVisible()) return;  // shown again, it paints from the records
   const int first = std::max(0, events_->rowAt(0));
   int last = events_->rowAt(events_->viewport()->height() - 1);
   if (last < 0) last = rows - 1;
   last = std::min(last, first + kRowsInViewAtMost);
-  std::vector<bool> marks;
-  marks.reserve(static_cast<std::size_t>(last - first + 1));
-  for (int r = first; r <= last; ++r) {
-    const EventRow* row = eventRows_->Row(r);
-    marks.push_back(row != nullptr && row->Unread);
+  const auto count = static_cast<std::size_t>(std::max(0, last - first + 1));
+  bool changed = first != drawnFirst_ || drawnMarks_.size() != count;
+  drawnMarks_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const EventRow* row = eventRows_->Row(first + static_cast<int>(i));
+    const char unread = row != nullptr && row->Unread ? 1 : 0;
+    if (drawnMarks_[i] != unread) {
+      drawnMarks_[i] = unread;
+      changed = true;
+    }
   }
-  if (marks != drawnMarks_ || first != drawnFirst_) {
-    drawnMarks_ = std::move(marks);
-    drawnFirst_ = first;
-    events_->viewport()->update();
+  drawnFirst_ = first;
+  return changed;
+}
+
+bool EventsTab::eventFilter(QObject* watched, QEvent* event) {
+  // A paint of the whole list draws every row in view from its record: those marks are on
+  // screen now, and the next refresh has nothing to paint again.
+  if (event->type() == QEvent::Paint && watched == events_->viewport() &&
+      static_cast<const QPaintEvent*>(event)->region() == QRegion(events_->viewport()->rect())) {
+    TakeMarksInView();
   }
+  return QWidget::eventFilter(watched, event);
 }
 
 void EventsTab::RefreshScoreboard() {
+  // The scoreboard's cells change only at End Turn: between turns nothing is converted or set.
   const int rows = static_cast<int>(state_.Scoreboard.size());
   while (scoreboard_->topLevelItemCount() > rows) {
     delete scoreboard_->takeTopLevelItem(scoreboard_->topLevelItemCount() - 1);
@@ -296,23 +322,32 @@ void EventsTab::RefreshScoreboard() {
   while (scoreboard_->topLevelItemCount() < rows) {
     scoreboard_->addTopLevelItem(new QTreeWidgetItem(scoreboard_));
   }
+  drawnScores_.resize(state_.Scoreboard.size());
   for (int r = 0; r < rows; ++r) {
     const ScoreRow& row = state_.Scoreboard[static_cast<std::size_t>(r)];
+    DrawnScoreRow& drawn = drawnScores_[static_cast<std::size_t>(r)];
     const std::string* cells[] = {&row.Realmling, &row.PlayerName, &row.TotalPoints, &row.Relation,
                                   &row.Condition};
     QTreeWidgetItem* item = scoreboard_->topLevelItem(r);
-    for (int c = 0; c < 5; ++c) {
-      const QString text = ToQString(*cells[c]);
-      if (item->text(c) != text) item->setText(c, text);
+    for (std::size_t c = 0; c < drawn.size(); ++c) {
+      if (drawn[c].Take(*cells[c])) item->setText(static_cast<int>(c), ToQString(*cells[c]));
     }
   }
 }
 
 void EventsTab::RefreshPanel() {
-  SetIfChanged(turn_, QString::number(state_.Turn));
-  SetIfChanged(clock_, ToQString(state_.Clock.ClockText));
-  SetIfChanged(openMessage_, ToQString(panel_->OpenMessage));
-  SetIfChanged(writtenMessage_, ToQString(panel_->WrittenMessage));
+  if (state_.Turn != shownTurn_) {
+    turn_->setText(QString::number(state_.Turn));
+    shownTurn_ = state_.Turn;
+  }
+  SetBoxText(clock_, shownClock_, state_.Clock.ClockText);
+  if (shownOpenMessage_.Take(panel_->OpenMessage)) {
+    openMessage_->setPlainText(ToQString(panel_->OpenMessage));
+  }
+  if (shownWrittenMessage_.Take(panel_->WrittenMessage)) {
+    const QSignalBlocker quiet(writtenMessage_);
+    writtenMessage_->setPlainText(ToQString(panel_->WrittenMessage));
+  }
   accept_->setEnabled(panel_->AnswerEnabled);
   decline_->setEnabled(panel_->AnswerEnabled);
   if (action_->currentIndex() != panel_->Action) {

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -74,10 +73,6 @@ void SetIfChanged(QLineEdit* box, const QString& text) {
 
 void SetIfChanged(QLabel* label, const QString& text) {
   if (label->text() != text) label->setText(text);
-}
-
-void SetIfChanged(QPlainTextEdit* box, const QString& text) {
-  if (box->toPlainText() != text) box->setPlainText(text);
 }
 
 QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, QRect place) {

@@ -7,7 +7,6 @@
 #include <string_view>
 
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace velmora {
 
@@ -38,7 +37,6 @@ inline QString ToQString(std::string_view text) {
 // same value costs no repaint and leaves a selection alone.
 void SetIfChanged(QLineEdit* box, const QString& text);
 void SetIfChanged(QLabel* label, const QString& text);
-void SetIfChanged(QPlainTextEdit* box, const QString& text);
 
 // A box that shows a value and takes no typing: named, read-only, centred and out of the tab
 // order; placed at `place` when one is given.
