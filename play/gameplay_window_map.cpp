@@ -1,13 +1,12 @@
 #include "play/gameplay_window_map.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QVariant>
 
 #include "common/codes.h"
+#include "play/gameplay_window_markers.h"
 #include "play/gameplay_window_tab_widgets.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -18,31 +17,9 @@ namespace velmora {
 namespace {
 
 using tabs::Caption;
-using tabs::LockedBox;
-using tabs::Text;
 
 const QColor kSea(163, 201, 228);
 const QColor kPanelColour(255, 250, 235);
-constexpr int kMarkerSize = 33;
-
-// A realmling's marker; a missing picture gives a round pin, gold for the player.
-pictures::Picture MarkerPicture(int owner, int id, const std::string& path) {
-  pictures::Picture picture;
-  picture.path = path.empty() ? pictures::Marker(id) : Text(path);
-  picture.standIn = [owner](QPainter& painter, const QRect& place) {
-    const QRectF pin = QRectF(place).adjusted(4, 4, -4, -4);
-    painter.setPen(QPen(Qt::white, 2));
-    painter.setBrush(owner == 0 ? QColor(230, 170, 20) : QColor(190, 30, 40));
-    painter.drawEllipse(pin);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(pin, Qt::AlignCenter, QString::number(owner));
-  };
-  return picture;
-}
 
 QString MapName(int map) {
   return map >= 0 && map < kMapCount
@@ -52,14 +29,7 @@ QString MapName(int map) {
 
 }  // namespace
 
-const MarkerPositions& MapTab::BuiltInPositions() {
-  static const MarkerPositions positions = [] {
-    QFile table(QStringLiteral(":/data/markers.csv"));
-    if (!table.open(QIODevice::ReadOnly)) return MarkerPositions{};
-    return ParseMarkerPositions(table.readAll().toStdString());
-  }();
-  return positions;
-}
+const MarkerPositions& MapTab::BuiltInPositions() { return BuiltInMarkerPositions(); }
 
 MapTab::MapTab(GameplayState& state, GameWide& game, Platform& platform, QWidget* parent)
     : QWidget(parent),
@@ -126,10 +96,10 @@ void MapTab::BuildPanel() {
 
   picture_ = new QLabel(infoFrame_);
   picture_->setObjectName("IA_img");
-  picture_->setGeometry(8, 30, kMarkerSize, kMarkerSize);
+  picture_->setGeometry(8, 30, kMarkerPixels, kMarkerPixels);
   region_ = Caption(infoFrame_, {}, QRect(48, 28, 160, 18));
   region_->setObjectName("IA_Region_lbl");
-  player_ = LockedBox(infoFrame_, "IA_PlayerName_txt", QRect(48, 46, 160, 20));
+  player_ = ReadOnlyBox(infoFrame_, "IA_PlayerName_txt", QRect(48, 46, 160, 20));
 
   auto symbol = [this](const QString& word, const QColor& colour, QPoint place) {
     auto* icon = new QLabel(infoFrame_);
@@ -138,9 +108,9 @@ void MapTab::BuildPanel() {
     return icon;
   };
   symbol("P", QColor(255, 215, 90), QPoint(8, 74))->setToolTip("Points");
-  points_ = LockedBox(infoFrame_, "IA_Points_txt", QRect(28, 72, 74, 20));
+  points_ = ReadOnlyBox(infoFrame_, "IA_Points_txt", QRect(28, 72, 74, 20));
   symbol("E", QColor(255, 170, 180), QPoint(110, 74))->setToolTip("Esteem");
-  esteem_ = LockedBox(infoFrame_, "IA_Esteem_txt", QRect(130, 72, 78, 20));
+  esteem_ = ReadOnlyBox(infoFrame_, "IA_Esteem_txt", QRect(130, 72, 78, 20));
 
   allied_ = new QLabel(infoFrame_);
   allied_->setObjectName("Image7(42)");
@@ -164,7 +134,7 @@ void MapTab::BuildPanel() {
     icon->setObjectName(QStringLiteral("Image7(%1)").arg(39 + side));
     icon->setGeometry(x, 182, 16, 16);
     commerceIcons_[static_cast<std::size_t>(side)] = icon;
-    commerce_[static_cast<std::size_t>(side)] = LockedBox(
+    commerce_[static_cast<std::size_t>(side)] = ReadOnlyBox(
         infoFrame_, QStringLiteral("Commerce_txt(%1)").arg(side), QRect(x + 20, 180, 74, 20));
   }
 }
@@ -201,7 +171,7 @@ void MapTab::ShowMap(std::optional<int> map) {
     }
     regions_[at]->setVisible(shown);
   }
-  tabs::SetIfChanged(title_, valid ? "Map of " + MapName(*map) : QString());
+  SetIfChanged(title_, valid ? "Map of " + MapName(*map) : QString());
   mapDrawn_ = true;
   panelDrawn_ = false;  // the title frame shows only over a map
   drawnMap_ = map;
@@ -230,10 +200,9 @@ void MapTab::PlaceMarkers() {
   QWidget* region = regions_[static_cast<std::size_t>(*drawnMap_)];
   for (const PlacedMarker& placed : MarkersOnMap(state_.Markers, *drawnMap_, positions_)) {
     auto* marker = new ClickableLabel(region);
-    marker->setObjectName(Text(placed.ObjectName));
+    marker->setObjectName(ToQString(placed.ObjectName));
     marker->setProperty("Tag", QString::number(placed.Owner));
-    marker->setGeometry(PxOfTwips(placed.Left), PxOfTwips(placed.Top), kMarkerSize, kMarkerSize);
-    pictures::Show(marker, MarkerPicture(placed.Owner, placed.RealmlingID, placed.PicturePath));
+    PlaceMarker(marker, placed);
     marker->setCursor(Qt::PointingHandCursor);
     const MapMarker clicked{
         placed.Owner,       placed.RealmlingID, placed.BuiltIn ? -1 : *drawnMap_,
@@ -261,12 +230,12 @@ void MapTab::ClickRealmlingName() {
 
 void MapTab::DrawPanel() {
   const InfoPanel& shown = panel_.Panel;
-  tabs::SetIfChanged(name_, Text(shown.RealmlingName));
-  name_->setProperty("Tag", Text(shown.Website));
-  tabs::SetIfChanged(region_, Text(shown.Region));
-  tabs::SetIfChanged(player_, Text(shown.PlayerName));
-  tabs::SetIfChanged(points_, Text(shown.Points));
-  tabs::SetIfChanged(esteem_, Text(shown.Esteem));
+  SetIfChanged(name_, ToQString(shown.RealmlingName));
+  name_->setProperty("Tag", ToQString(shown.Website));
+  SetIfChanged(region_, ToQString(shown.Region));
+  SetIfChanged(player_, ToQString(shown.PlayerName));
+  SetIfChanged(points_, ToQString(shown.Points));
+  SetIfChanged(esteem_, ToQString(shown.Esteem));
   if (shown.HasPicture) {
     pictures::Show(picture_,
                    MarkerPicture(shown.Owner, shown.PictureRealmlingID, shown.PicturePath));
@@ -277,9 +246,9 @@ void MapTab::DrawPanel() {
   allied_->setProperty("Yes", shown.Allied);
   pictures::Show(trading_, tabs::YesNoPicture(shown.Trading));
   trading_->setProperty("Yes", shown.Trading);
-  tabs::SetIfChanged(tradeBloc_, Text(shown.TradeBloc));
-  tabs::SetIfChanged(commerce_[0], Text(shown.Imports));
-  tabs::SetIfChanged(commerce_[1], Text(shown.Exports));
+  SetIfChanged(tradeBloc_, ToQString(shown.TradeBloc));
+  SetIfChanged(commerce_[0], ToQString(shown.Imports));
+  SetIfChanged(commerce_[1], ToQString(shown.Exports));
   const std::optional<int> traded[] = {shown.ImportResource, shown.ExportResource};
   for (std::size_t side = 0; side < 2; ++side) {
     if (traded[side]) {

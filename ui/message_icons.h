@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "ui/platform.h"
+#include "common/platform.h"
 
 namespace velmora {
 

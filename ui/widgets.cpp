@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -44,14 +45,44 @@ void CentreOnScreen(QWidget* window) {
 
 QString SerifFamily() {
   static const QString family = [] {
+    // The game's face travels inside the program, so that every window looks, and keeps its
+    // texts in their boxes, the same on any system.
+    QString carried;
+    for (const char* file : {":/fonts/Yrsa-Regular.ttf", ":/fonts/Yrsa-Bold.ttf"}) {
+      const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+      if (carried.isEmpty() && id >= 0) {
+        carried = QFontDatabase::applicationFontFamilies(id).value(0);
+      }
+    }
+    if (!carried.isEmpty()) return carried;
+    // A build without its resources still draws with a serif of the system.
     const QStringList families = QFontDatabase::families();
-    for (const QString& wanted : {QStringLiteral("Sylfaen"), QStringLiteral("DejaVu Serif"),
-                                  QStringLiteral("Liberation Serif"), QStringLiteral("Noto Serif")}) {
+    for (const QString& wanted :
+         {QStringLiteral("Sylfaen"), QStringLiteral("DejaVu Serif"),
+          QStringLiteral("Liberation Serif"), QStringLiteral("Noto Serif")}) {
       if (families.contains(wanted)) return wanted;
     }
     return QStringLiteral("serif");
   }();
   return family;
+}
+
+void SetIfChanged(QLineEdit* box, const QString& text) {
+  if (box->text() != text) box->setText(text);
+}
+
+void SetIfChanged(QLabel* label, const QString& text) {
+  if (label->text() != text) label->setText(text);
+}
+
+QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, QRect place) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  box->setAlignment(Qt::AlignCenter);
+  box->setFocusPolicy(Qt::NoFocus);
+  if (place.isValid()) box->setGeometry(place);
+  return box;
 }
 
 }  // namespace velmora
