@@ -291,14 +291,13 @@ void SetupIAPlayer(int slot, int realmlingId, const StartSource& source, StartTa
   if (id >= 1 && id <= kMaxBuiltInId) {
     PlaceBuiltInMarker(state, slot, id);
   } else if (id > kMaxBuiltInId && map >= 0 && map < kWorld) {
-    // The realmling's own files are found by its name, which must stay inside realmlings.
-    bool plain = IsPlainFileName(name + ".dat");
-    std::string picture =
-        plain ? PictureFileInFolder(folder.Realmlings(), name + "_transparent.gif") : "";
+    // The realmling's own files are found by its name, which must stay inside realmlings, as
+    // the listing found them: "Upper.DAT" is the key file of "Upper".
+    const std::string keyFile = RealmlingKeyFile(folder, name);
+    std::string picture = keyFile.empty() ? "" : RealmlingMarkerFile(folder, name);
     if (!drawn) {
-      std::string keyFile = plain ? folder.Realmlings() + "/" + name + ".dat" : "";
-      locationX = plain ? Leer_Ini(keyFile, "Location_X", "0") : "0";
-      locationY = plain ? Leer_Ini(keyFile, "Location_Y", "0") : "0";
+      locationX = keyFile.empty() ? "0" : Leer_Ini(keyFile, "Location_X", "0");
+      locationY = keyFile.empty() ? "0" : Leer_Ini(keyFile, "Location_Y", "0");
     }
     PlaceFileMarker(state, slot, id, map, picture, NumberOr0(locationX), NumberOr0(locationY));
   }
