@@ -67,6 +67,16 @@ int16_t SixAttributeSum(const StartSource& source, int id) {
 
 }  // namespace
 
+int16_t StateResidences(std::string_view value) {
+  // A realmling has one state residence or none, whatever a hand-edited file says: five would
+  // be sold for five times the price of the one it may own.
+  const std::optional<double> number = ReadNumber(value);
+  if (!number) return 0;
+  if (*number >= 1.0) return 1;
+  if (*number <= 0.0) return 0;
+  return static_cast<int16_t>(RoundHalfEven(*number));
+}
+
 void SetupRegionalImprovements(const StartSource& source, StartTarget target) {
   int selected = source.SelectedRow();
   if (selected < 1 || selected > source.RowCount()) return;
@@ -119,7 +129,7 @@ void SetupPlayerRealmling(const StartSource& source, StartTarget target, GameWid
   state.Resource(kHappiness) = value(kCatHappiness);
   state.Building(kFarm) = value(kCatFarms);
   state.Building(kHospital) = value(kCatHospitals);
-  state.Building(kStateResidence) = value(kCatStateResidence);
+  state.Building(kStateResidence) = StateResidences(source.CatalogueValue(id, kCatStateResidence));
 
   // 6. The political system: a code that is not a number marks Dictatorship, a number
   // outside the six marks none.
