@@ -1,6 +1,7 @@
 #include "ui/pictures.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
@@ -12,9 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <string>
 
-#include "common/file_io.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora::pictures {
 
@@ -36,13 +38,45 @@ int DevicePixels(int logical, qreal ratio) {
   return std::max(1, static_cast<int>(std::lround(logical * ratio)));
 }
 
-QImage ReadFile(const QString& path) {
-  // Only a regular file is read, checked on the open file itself: a player's folder may hold a
-  // pipe or a device under a picture's name, which would never answer.
-  std::string bytes;
-  if (!ReadRegularFile(path.toStdString(), bytes)) return {};
-  // A player's picture is what its bytes say it is, whatever its name ends in.
-  QImage image = QImage::fromData(QByteArray::fromStdString(bytes));
+// Opens a player's picture for the image reader: only a regular file, checked on the open file
+// itself (a player's folder may hold a pipe or a device under a picture's name, which would
+// never answer), and only one no bigger than a picture the game would decode. The reader takes
+// from it what it needs, never the whole file at once.
+bool OpenPlayerFile(const QString& path, QFile& file) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMostPictureFileBytes ||
+      !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    close(fd);
+    return false;
+  }
+  return true;
+}
+
+// A reader of a player's picture, which is what its bytes say it is, whatever its name ends in,
+// and which may take no more memory than the game allows a picture.
+void PrepareReader(QImageReader& reader) {
+  QImageReader::setAllocationLimit(kMostPictureMegabytes);
+  reader.setDecideFormatFromContent(true);
+}
+
+// A player's picture at its own size, or, when the reader can decode it smaller on the way (a
+// JPEG), at the least size that still covers `atLeast` with its proportions kept: a camera's
+// photo shown as an 84 pixel portrait is never held whole.
+QImage ReadFile(const QString& path, QSize atLeast = {}) {
+  QFile file;
+  if (!OpenPlayerFile(path, file)) return {};
+  QImageReader reader(&file);
+  PrepareReader(reader);
+  if (!atLeast.isEmpty() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    const QSize natural = reader.size();
+    const QSize wanted =
+        natural.isValid() ? natural.scaled(atLeast, Qt::KeepAspectRatioByExpanding) : QSize();
+    if (wanted.isValid() && wanted.width() < natural.width()) reader.setScaledSize(wanted);
+  }
+  QImage image = reader.read();
   // Its own pixels count, one to a pixel: a name ending in "@2x" does not halve it.
   image.setDevicePixelRatio(1.0);
   return image;
@@ -184,6 +218,28 @@ QPixmap Load(const QString& path, qreal ratio) {
 
 QPixmap Load(const QString& path) { return Load(path, RatioOf(nullptr)); }
 
+QSize ProbeFile(const QString& path) {
+  QFile file;
+  if (!OpenPlayerFile(path, file)) return {};
+  QImageReader reader(&file);
+  PrepareReader(reader);
+  const QByteArray format = reader.format().toLower();
+  if (format != "gif" && format != "jpeg" && format != "jpg" && format != "bmp") return {};
+  // A header alone is no picture: the pixels must decode too. A JPEG tells its size from its
+  // header and decodes at an eighth of it, which checks all its data for a fraction of the
+  // work; the others are small enough to decode whole. A GIF's size is taken from what it
+  // decodes to, since asking for it first has the reader scan the whole file.
+  QSize size;
+  if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    size = reader.size();
+    if (!size.isValid()) return {};
+    reader.setScaledSize(QSize(std::max(1, size.width() / 8), std::max(1, size.height() / 8)));
+  }
+  const QImage image = reader.read();
+  if (image.isNull()) return {};
+  return size.isValid() ? size : image.size();
+}
+
 QSize NaturalSize(const QString& path) {
   if (path.isEmpty()) return {};
   if (!IsCarried(path)) return ReadFile(path).size();
@@ -215,7 +271,10 @@ QPixmap Render(const Picture& picture, QSize logical, qreal ratio) {
   QPixmap kept;
   if (!key.isEmpty() && QPixmapCache::find(key, &kept)) return kept;
 
-  QImage source = Load(picture.path, ratio).toImage();
+  const QSize device(DevicePixels(logical.width(), ratio), DevicePixels(logical.height(), ratio));
+  QImage source = IsCarried(picture.path) ? Load(picture.path, ratio).toImage()
+                  : picture.path.isEmpty() ? QImage()
+                                           : ReadFile(picture.path, device);
   if (source.isNull()) {
     if (!picture.standIn) return {};
     return Drawn(logical, ratio, [&picture](QPainter& painter, const QRect& place) {
@@ -224,7 +283,6 @@ QPixmap Render(const Picture& picture, QSize logical, qreal ratio) {
     });
   }
 
-  const QSize device(DevicePixels(logical.width(), ratio), DevicePixels(logical.height(), ratio));
   source.setDevicePixelRatio(1.0);
   const QSize target = picture.fit == Fit::Stretch
                            ? device

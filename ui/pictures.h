@@ -71,6 +71,17 @@ QPixmap Load(const QString& path);
 // The size of a picture at scale 1; empty when it is missing.
 QSize NaturalSize(const QString& path);
 
+// The most a player's picture may take, in its file and in memory once decoded; a picture
+// beyond either, like one whose pixels do not decode, counts as missing. Far above any
+// portrait or photo a player would choose, far below what would bring the game down.
+inline constexpr qint64 kMostPictureFileBytes = qint64{256} << 20;
+inline constexpr int kMostPictureMegabytes = 256;
+
+// The size of a player's picture file when it is a GIF, JPEG or BMP picture by its content and
+// its pixels decode within those bounds; empty otherwise (missing, no regular file, another
+// kind, a header without its pixels).
+QSize ProbeFile(const QString& path);
+
 // The picture prepared for `logical` pixels on a screen of `ratio`; its device pixel ratio is
 // `ratio`. Null when the picture is missing and has no stand-in.
 QPixmap Render(const Picture& picture, QSize logical, qreal ratio);
