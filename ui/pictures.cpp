@@ -38,49 +38,69 @@ int DevicePixels(int logical, qreal ratio) {
   return std::max(1, static_cast<int>(std::lround(logical * ratio)));
 }
 
-// Opens a player's picture for the image reader: only a regular file, checked on the open file
-// itself (a player's folder may hold a pipe or a device under a picture's name, which would
-// never answer), and only one no bigger than a picture the game would decode. The reader takes
-// from it what it needs, never the whole file at once.
-bool OpenPlayerFile(const QString& path, QFile& file) {
-  const QByteArray name = QFile::encodeName(path);
-  const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMostPictureFileBytes ||
-      !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    close(fd);
-    return false;
+// A player's picture file open for the image reader. Only a regular file is read, checked on
+// the open file itself (a player's folder may hold a pipe or a device under a picture's name,
+// which would never answer), and only one no bigger than a picture the game would decode; the
+// reader takes from it what it needs, never the whole file at once. The picture is what its
+// bytes say it is, whatever its name ends in, and may take no more memory than the game allows.
+class PlayerPicture {
+ public:
+  explicit PlayerPicture(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMostPictureFileBytes ||
+        !file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+      close(fd);
+      return;
+    }
+    QImageReader::setAllocationLimit(kMostPictureMegabytes);
+    reader_.setDevice(&file_);
+    reader_.setDecideFormatFromContent(true);
+    format_ = reader_.format().toLower();
+    if (format_.isEmpty()) return;
+    // Every kind but GIF tells its size from its header, and one that claims more than any
+    // screen could want is not decoded at all. A GIF would be scanned whole to tell its size;
+    // its decoder checks what it allocates against the limit itself.
+    if (format_ != "gif") {
+      stated_ = reader_.size();
+      if (stated_.width() > kMostPictureSide || stated_.height() > kMostPictureSide) return;
+    }
+    open_ = true;
   }
-  return true;
-}
 
-// A reader of a player's picture, which is what its bytes say it is, whatever its name ends in,
-// and which may take no more memory than the game allows a picture.
-void PrepareReader(QImageReader& reader) {
-  QImageReader::setAllocationLimit(kMostPictureMegabytes);
-  reader.setDecideFormatFromContent(true);
-}
+  bool IsOpen() const { return open_; }
+  const QByteArray& Format() const { return format_; }
+  // The size the picture's header states; invalid for a GIF, and when its header tells none.
+  QSize Stated() const { return stated_; }
 
-// A player's picture at its own size, or, when the reader can decode it smaller on the way (a
-// JPEG), at the least size that still covers `atLeast` with its proportions kept: a camera's
-// photo shown as an 84 pixel portrait is never held whole.
-QImage ReadFile(const QString& path, QSize atLeast = {}) {
-  QFile file;
-  if (!OpenPlayerFile(path, file)) return {};
-  QImageReader reader(&file);
-  PrepareReader(reader);
-  if (!atLeast.isEmpty() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
-    const QSize natural = reader.size();
-    const QSize wanted =
-        natural.isValid() ? natural.scaled(atLeast, Qt::KeepAspectRatioByExpanding) : QSize();
-    if (wanted.isValid() && wanted.width() < natural.width()) reader.setScaledSize(wanted);
+  // Decodes the picture; when the reader can decode it smaller on the way (a JPEG), at the
+  // least size that covers `atLeast` with its proportions kept. Null when it does not decode.
+  QImage Read(QSize atLeast = {}) {
+    if (!open_) return {};
+    if (!atLeast.isEmpty() && stated_.isValid() &&
+        reader_.supportsOption(QImageIOHandler::ScaledSize)) {
+      const QSize wanted = stated_.scaled(atLeast, Qt::KeepAspectRatioByExpanding);
+      if (wanted.width() < stated_.width()) reader_.setScaledSize(wanted.expandedTo({1, 1}));
+    }
+    QImage image = reader_.read();
+    // Its own pixels count, one to a pixel: a name ending in "@2x" does not halve it.
+    image.setDevicePixelRatio(1.0);
+    return image;
   }
-  QImage image = reader.read();
-  // Its own pixels count, one to a pixel: a name ending in "@2x" does not halve it.
-  image.setDevicePixelRatio(1.0);
-  return image;
-}
+
+ private:
+  QFile file_;
+  QImageReader reader_;
+  QByteArray format_;
+  QSize stated_;
+  bool open_ = false;
+};
+
+// A player's picture, decoded no larger than needed to cover `atLeast` where it can be: a
+// camera's photo shown as an 84 pixel portrait is never held whole.
+QImage ReadFile(const QString& path, QSize atLeast = {}) { return PlayerPicture(path).Read(atLeast); }
 
 // Only carried pictures are kept: a player's file may be replaced while the game runs.
 QString CacheKey(const Picture& picture, QSize logical, qreal ratio) {
@@ -219,25 +239,16 @@ QPixmap Load(const QString& path, qreal ratio) {
 QPixmap Load(const QString& path) { return Load(path, RatioOf(nullptr)); }
 
 QSize ProbeFile(const QString& path) {
-  QFile file;
-  if (!OpenPlayerFile(path, file)) return {};
-  QImageReader reader(&file);
-  PrepareReader(reader);
-  const QByteArray format = reader.format().toLower();
+  PlayerPicture picture(path);
+  const QByteArray& format = picture.Format();
   if (format != "gif" && format != "jpeg" && format != "jpg" && format != "bmp") return {};
-  // A header alone is no picture: the pixels must decode too. A JPEG tells its size from its
-  // header and decodes at an eighth of it, which checks all its data for a fraction of the
-  // work; the others are small enough to decode whole. A GIF's size is taken from what it
-  // decodes to, since asking for it first has the reader scan the whole file.
-  QSize size;
-  if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
-    size = reader.size();
-    if (!size.isValid()) return {};
-    reader.setScaledSize(QSize(std::max(1, size.width() / 8), std::max(1, size.height() / 8)));
-  }
-  const QImage image = reader.read();
+  // A header alone is no picture: the pixels must decode too. A JPEG decodes at an eighth of
+  // its size, which reads all its data for a fraction of the work; the others are small enough
+  // to decode whole.
+  const QSize stated = picture.Stated();
+  const QImage image = picture.Read(stated.isValid() ? stated / 8 : QSize());
   if (image.isNull()) return {};
-  return size.isValid() ? size : image.size();
+  return stated.isValid() ? stated : image.size();
 }
 
 QSize NaturalSize(const QString& path) {

@@ -71,11 +71,12 @@ QPixmap Load(const QString& path);
 // The size of a picture at scale 1; empty when it is missing.
 QSize NaturalSize(const QString& path);
 
-// The most a player's picture may take, in its file and in memory once decoded; a picture
-// beyond either, like one whose pixels do not decode, counts as missing. Far above any
+// The most a player's picture may take, in its file, in memory once decoded and on each side;
+// a picture beyond one of them, like one whose pixels do not decode, counts as missing. Far above any
 // portrait or photo a player would choose, far below what would bring the game down.
 inline constexpr qint64 kMostPictureFileBytes = qint64{256} << 20;
 inline constexpr int kMostPictureMegabytes = 256;
+inline constexpr int kMostPictureSide = 16384;
 
 // The size of a player's picture file when it is a GIF, JPEG or BMP picture by its content and
 // its pixels decode within those bounds; empty otherwise (missing, no regular file, another
