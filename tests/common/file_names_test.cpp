@@ -96,6 +96,77 @@ TEST(FileNames, ListsGoByNameRegardlessOfLetterCase) {
   EXPECT_TRUE(NameOrderLess("\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89Z"));  // été before ÉTÉZ
 }
 
+// Letters sort with their base letter, whatever their case and accent: a capital whose small
+// letter lies in another block ("\u0178" and "\u00FF") among them.
+TEST(FileNames, AccentedLettersSortWithTheirBaseLetter) {
+  struct OrderCase {
+    std::vector<std::string> listed;  // in the order expected
+  };
+  const OrderCase cases[] = {
+      {{"Yale.dat", "\xC5\xB8" "ves.dat", "Yvonne.dat", "Zed.dat"}},    // Ÿves between Y and Z
+      {{"Yale.dat", "\xC3\xBF" "ves.dat", "Yvonne.dat", "Zed.dat"}},    // ÿves likewise
+      {{"y.dat", "\xC3\xBF" ".dat", "\xC5\xB8" ".dat", "z.dat"}},          // y before ÿ, equal Ÿ after
+      {{"Zebra.dat", "\xC5\xB9" "ebra.dat", "\xC5\xBA" "ebra2.dat"}},  // Ź still folds to ź
+      {{"Ecosse.dat", "\xC3\x89" "cosse.dat", "Edam.dat"}},
+  };
+  for (const OrderCase& c : cases) {
+    TempFolder folder;
+    for (const std::string& name : c.listed) folder.Write("realmlings/" + name, "[Velm]\n");
+    EXPECT_EQ(ListFiles(folder.File("realmlings"), ".dat"), c.listed) << c.listed[1];
+  }
+  EXPECT_TRUE(NameOrderLess("\xC5\xB8", "Z"));
+  EXPECT_FALSE(NameOrderLess("Z", "\xC5\xB8"));
+}
+
+// A realmling's files are found by its name as the listing finds them: the extension in any
+// letter case, the name as written first, and nothing but a regular file of the folder.
+TEST(FileNames, AFileIsFoundByItsNameAsTheListingFindsIt) {
+  TempFolder folder;
+  folder.Write("realmlings/Upper.DAT", "[Velm]\n");
+  folder.Write("realmlings/Mixed.Dat", "[Velm]\n");
+  folder.Write("realmlings/Both.dat", "[Velm]\n");
+  folder.Write("realmlings/Both.DAT", "[Velm]\n");
+  folder.Write("realmlings/Twins.DAt", "[Velm]\n");
+  folder.Write("realmlings/Twins.dAT", "[Velm]\n");
+  folder.Write("realmlings/upper.dat.bak", "[Velm]\n");
+  folder.Write("realmlings/Folder.DAT", "[Velm]\n");
+  folder.Write("realmlings/Flag_transparent.GIF", "GIF89a");
+  const std::string realmlings = folder.File("realmlings");
+  std::filesystem::create_directory(realmlings + "/Folder.dat");
+  ASSERT_EQ(mkfifo((realmlings + "/Pipe.DAT").c_str(), 0600), 0);
+  struct Case {
+    std::string stem;
+    std::string extension;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"Upper", ".dat", "Upper.DAT"},
+      {"Mixed", ".dat", "Mixed.Dat"},
+      {"Both", ".dat", "Both.dat"},           // the name as written comes first
+      {"Twins", ".dat", "Twins.DAt"},         // else the first in the listing's order
+      {"Folder", ".dat", "Folder.DAT"},       // a folder of the exact name is no file
+      {"Pipe", ".dat", "Pipe.dat"},           // nor is a pipe: nothing found, the name stays
+      {"upper", ".dat", "upper.dat"},         // the name itself keeps its letters
+      {"Missing", ".dat", "Missing.dat"},
+      {"Flag", "_transparent.gif", "Flag_transparent.GIF"},
+      {"../Upper", ".dat", ""},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ListedFileName(realmlings, c.stem, c.extension), c.found) << c.stem;
+  }
+  // What the listing shows is what the name finds.
+  for (const std::string& listed : ListFiles(realmlings, ".dat")) {
+    const std::string stem = listed.substr(0, listed.size() - 4);
+    EXPECT_TRUE(HasExtension(ListedFileName(realmlings, stem, ".dat"), ".dat")) << listed;
+  }
+  DataFolder data(folder.Path());
+  EXPECT_EQ(RealmlingKeyFile(data, "Upper"), realmlings + "/Upper.DAT");
+  EXPECT_EQ(RealmlingMarkerFile(data, "Flag"), realmlings + "/Flag_transparent.GIF");
+  EXPECT_EQ(RealmlingMarkerFile(data, "Gone"), realmlings + "/Gone_transparent.gif");
+  EXPECT_EQ(RealmlingKeyFile(data, "a/b"), "");
+}
+
 TEST(FileNames, ALongListingSortsAsNamesCompare) {
   // Case, accents, Latin Extended-A, Greek, Cyrillic, prefixes, broken UTF-8 and names equal
   // but for their bytes: every pair in the same order as the one-to-one comparison gives.
@@ -104,7 +175,8 @@ TEST(FileNames, ALongListingSortsAsNamesCompare) {
       "ecosse.dat", "Ecosse.dat", "\xC3\xA9" "cosse.dat", "\xC4\x8C" "a.dat", "\xC4\x8D" "a.dat",
       "ca.dat", "\xCE\x91" "lpha.dat", "\xCE\xB1" "lpha.dat", "\xD0\x96" ".dat",
       "\xD0\xB6" ".dat", "\xFF" "x.dat", "\xC3" "x.dat", "x\xE2\x82" ".dat", "10.dat", "9.dat",
-      "Z.dat", "z.dat", "_.dat", " a.dat", "\xC3\x9F" ".dat", "\xC3\xBF" ".dat"};
+      "Z.dat", "z.dat", "_.dat", " a.dat", "\xC3\x9F" ".dat", "\xC3\xBF" ".dat",
+      "\xC5\xB8" ".dat", "\xC5\xB9" ".dat"};
   for (int round = 0; round < 3; ++round) {
     std::vector<std::string> expected = names;
     std::stable_sort(expected.begin(), expected.end(),

@@ -443,6 +443,56 @@ TEST_F(StartFixture, FileOpponentMarkerIsReadAgainFromItsFile) {
   EXPECT_EQ(state.Scoreboard.size(), 3u);
 }
 
+// A realmling file whose key file and picture carry their extensions in capitals, as a
+// player's other system may leave them: the opponent stands where its file says, with its
+// picture, as it would had the creator written the names.
+TEST_F(StartFixture, FileOpponentIsFoundUnderItsListedFileName) {
+  source.Add(1, "Algeria", "Africa");
+  source.Add(196, "Upper", "Africa");
+  temp.Write("realmlings/Upper.DAT", "[Velm]\nLocation_X=1200\nLocation_Y=450\n");
+  temp.Write("realmlings/Upper_transparent.GIF", "GIF89a");
+  source.map = 0;
+  source.opponents = {{"AI 1", true, 2, 1}};
+  Start();
+  ASSERT_EQ(state.Markers.size(), 2u);
+  const MapMarker& upper = state.Markers[1];
+  EXPECT_EQ(upper.PicturePath, folder.Realmlings() + "/Upper_transparent.GIF");
+  EXPECT_EQ(upper.Left, 1200);
+  EXPECT_EQ(upper.Top, 450);
+}
+
+// The catalogue holds "0" followed by the file's State_Residence; a realmling starts with one
+// state residence or none, however many the file asks for.
+TEST_F(StartFixture, ARealmlingStartsWithOneStateResidenceOrNone) {
+  struct Case {
+    std::string stored;
+    int residences;
+  };
+  const Case cases[] = {
+      {"01", 1},   {"00", 0},      {"000", 0},        {"05", 1},  {"07", 1},
+      {"0-1", 0},  {"-3", 0},      {"-0.5", 0},       {"00.5", 0}, {"00.51", 1},
+      {"01.5", 1}, {"0abc", 0},    {"", 0},           {"1e9", 0},
+      {"0" + std::string(400, '9'), 1},  // beyond every number type: still one
+  };
+  source.Add(196, "Fivefold", "Europe");
+  for (const Case& c : cases) {
+    source.catalogue[196][kCatStateResidence] = c.stored;
+    Start();
+    EXPECT_EQ(state.Building(kStateResidence), c.residences) << c.stored;
+    EXPECT_EQ(StateResidences(c.stored), c.residences) << c.stored;
+  }
+  // Five in the file give one to sell, for one refund.
+  source.catalogue[196][kCatStateResidence] = "05";
+  Start();
+  const double money = state.Resource(kMoney);
+  FakePlatform platform;
+  platform.answers.push_back(MessageAnswer::Yes);
+  ConstructionButtons buttons;
+  ASSERT_TRUE(SellBuilding(state, buttons, kStateResidence, platform));
+  EXPECT_EQ(state.Building(kStateResidence), 0);
+  EXPECT_EQ(state.Resource(kMoney) - money, kBuildingTable[kStateResidence].Price / 2.0);
+}
+
 TEST_F(StartFixture, EveryVictoryAndDifficultyChoiceIsKept) {
   source.Add(1, "Algeria", "Africa");
   for (int victory = 0; victory <= 4; ++victory) {
