@@ -1,5 +1,6 @@
 #include "ui/pictures.h"
 
+#include <QBuffer>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QPixmapCache>
 #include <QWidget>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <iterator>
 
@@ -50,13 +52,21 @@ class PlayerPicture {
     const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return;
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMostPictureFileBytes ||
-        !file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMostPictureFileBytes) {
       close(fd);
       return;
     }
+    QIODevice* device = ReadSmall(fd, info.st_size);
+    if (device == nullptr) {
+      if (lseek(fd, 0, SEEK_SET) != 0 ||
+          !file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(fd);
+        return;
+      }
+      device = &file_;
+    }
     QImageReader::setAllocationLimit(kMostPictureMegabytes);
-    reader_.setDevice(&file_);
+    reader_.setDevice(device);
     reader_.setDecideFormatFromContent(true);
     format_ = reader_.format().toLower();
     if (format_.isEmpty()) return;
@@ -91,6 +101,32 @@ class PlayerPicture {
   }
 
  private:
+  // A small picture, as realmling pictures are, is taken in with one read and decoded from
+  // memory: the reader's many small reads and seeks on a file cost more than the decoding.
+  // Closes `fd` and gives the bytes when the file held fewer than the limit; else nothing.
+  QIODevice* ReadSmall(int fd, off_t stated) {
+    constexpr qsizetype kSmall = 64 * 1024;
+    if (stated >= kSmall) return nullptr;
+    // One byte more than the file holds: a read that fills it shows the file grew.
+    const qsizetype wanted = static_cast<qsizetype>(stated) + 1;
+    bytes_.resize(wanted);
+    qsizetype got = 0;
+    while (got < wanted) {
+      const ssize_t part = read(fd, bytes_.data() + got, static_cast<std::size_t>(wanted - got));
+      if (part < 0 && errno == EINTR) continue;
+      if (part <= 0) break;
+      got += part;
+    }
+    if (got == wanted) return nullptr;  // it grew: read from the file as a big one
+    close(fd);
+    bytes_.truncate(got);
+    buffer_.setBuffer(&bytes_);
+    buffer_.open(QIODevice::ReadOnly);
+    return &buffer_;
+  }
+
+  QByteArray bytes_;
+  QBuffer buffer_;
   QFile file_;
   QImageReader reader_;
   QByteArray format_;

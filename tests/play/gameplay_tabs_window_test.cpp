@@ -362,6 +362,7 @@ TEST_F(TabsTest, AMarkerPictureFarLargerThanMemoryShowsTheStandIn) {
   MapTab tab(state, game, platform);
   tab.SetMarkerPositions(positions);
   const QImage shown = Find<QLabel>(tab, "CustomAsiaCountry_img(3)")->pixmap().toImage();
+  Shot(tab, "map_with_a_marker_far_larger_than_memory");
   state.Markers[3].PicturePath = temp.File("Missing_transparent.gif");
   MapTab missing(state, game, platform);
   missing.SetMarkerPositions(positions);
