@@ -10,9 +10,9 @@
 #include "common/chance.h"
 #include "common/data_folder.h"
 #include "common/game_wide.h"
+#include "common/navigator.h"
 #include "play/gameplay_state.h"
 #include "setup/catalogue.h"
-#include "ui/navigator.h"
 
 namespace velmora {
 
@@ -45,7 +45,7 @@ class StartSource {
   virtual bool FreePlaySelected() const = 0;
   virtual int RowCount() const = 0;
   virtual StartRealmlingRow Row(int position) const = 0;  // from 1
-  virtual int SelectedRow() const = 0;                     // from 1; 0 when none
+  virtual int SelectedRow() const = 0;                    // from 1; 0 when none
   virtual int MapChoice() const = 0;
   virtual int VictoryChoice() const = 0;
   virtual int DifficultyChoice() const = 0;

@@ -1,5 +1,9 @@
 #include "ui/pictures.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QEvent>
 #include <QFile>
@@ -15,10 +19,6 @@
 #include <cerrno>
 #include <cmath>
 #include <iterator>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace velmora::pictures {
 
@@ -136,7 +136,9 @@ class PlayerPicture {
 
 // A player's picture, decoded no larger than needed to cover `atLeast` where it can be: a
 // camera's photo shown as an 84 pixel portrait is never held whole.
-QImage ReadFile(const QString& path, QSize atLeast = {}) { return PlayerPicture(path).Read(atLeast); }
+QImage ReadFile(const QString& path, QSize atLeast = {}) {
+  return PlayerPicture(path).Read(atLeast);
+}
 
 // Only carried pictures are kept: a player's file may be replaced while the game runs.
 QString CacheKey(const Picture& picture, QSize logical, qreal ratio) {
@@ -319,7 +321,7 @@ QPixmap Render(const Picture& picture, QSize logical, qreal ratio) {
   if (!key.isEmpty() && QPixmapCache::find(key, &kept)) return kept;
 
   const QSize device(DevicePixels(logical.width(), ratio), DevicePixels(logical.height(), ratio));
-  QImage source = IsCarried(picture.path) ? Load(picture.path, ratio).toImage()
+  QImage source = IsCarried(picture.path)  ? Load(picture.path, ratio).toImage()
                   : picture.path.isEmpty() ? QImage()
                                            : ReadFile(picture.path, device);
   if (source.isNull()) {

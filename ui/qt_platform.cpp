@@ -1,8 +1,13 @@
 #include "ui/qt_platform.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QAudioOutput>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -15,13 +20,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
-
 #include <cerrno>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "common/file_io.h"
 #include "ui/pictures.h"
@@ -99,8 +98,10 @@ QString QtFileFilter(const std::string& filter) {
     QString name = parts[i];
     QString patterns = parts[i + 1];
     patterns.replace(';', ' ');
-    if (!name.contains('(')) name += " (" + patterns + ")";
-    else name = name.left(name.indexOf('(')).trimmed() + " (" + patterns + ")";
+    if (!name.contains('('))
+      name += " (" + patterns + ")";
+    else
+      name = name.left(name.indexOf('(')).trimmed() + " (" + patterns + ")";
     filters << name;
   }
   return filters.join(";;");
@@ -160,8 +161,9 @@ void QtPlatform::StartWhenAWindowIsUp(MediaChannel channel, int waitedMs) {
     QTimer::singleShot(kStepMs, timerContext_.get(), [this, channel] { StartNow(channel); });
     return;
   }
-  QTimer::singleShot(kStepMs, timerContext_.get(),
-                     [this, channel, waitedMs] { StartWhenAWindowIsUp(channel, waitedMs + kStepMs); });
+  QTimer::singleShot(kStepMs, timerContext_.get(), [this, channel, waitedMs] {
+    StartWhenAWindowIsUp(channel, waitedMs + kStepMs);
+  });
 }
 
 void QtPlatform::StopMedia(MediaChannel channel) {
@@ -207,8 +209,8 @@ bool TakeSingleCopyLock(const QStringList& places, int& fd) {
     const QByteArray path = QFile::encodeName(place);
     // No link is followed and nothing but a regular file is taken as the lock; opening for
     // reading is enough for the lock, so a read-only lock file still serves.
-    int candidate = open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK |
-                                               O_CLOEXEC | O_NOCTTY, 0600);
+    int candidate = open(path.constData(),
+                         O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
     if (candidate < 0) continue;
     struct stat info {};
     if (fstat(candidate, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,8 +11,6 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdlib>
-
-#include <unistd.h>
 
 #include "play/gameplay_window_improvements.h"
 #include "play/gameplay_window_map.h"

@@ -68,9 +68,9 @@ class FakeSource : public StartSource {
     for (int col = kCatTechnology; col <= kCatHappiness; ++col) {
       points += static_cast<int>(NumberOr0(c[static_cast<std::size_t>(col)]));
     }
-    return {c[kCatName], c[kCatRegion], religion, c[kCatMoney], c[kCatMaterials], c[kCatFood],
-            c[kCatPopulation], std::to_string(points), c[kCatIdTag], c[kCatLocationX],
-            c[kCatLocationY]};
+    return {c[kCatName],      c[kCatRegion],    religion,          c[kCatMoney],
+            c[kCatMaterials], c[kCatFood],      c[kCatPopulation], std::to_string(points),
+            c[kCatIdTag],     c[kCatLocationX], c[kCatLocationY]};
   }
   int SelectedRow() const override { return selected; }
   int MapChoice() const override { return map; }
@@ -109,8 +109,9 @@ struct StartFixture : ::testing::Test {
   void Start() {
     state = GameplayState{};
     extras = StartExtras{};
-    StartGame(source, game, chance, folder, navigator,
-              [this] { return StartTarget{state, extras}; });
+    StartGame(source, game, chance, folder, navigator, [this] {
+      return StartTarget{state, extras};
+    });
   }
 };
 
@@ -290,7 +291,7 @@ TEST_F(StartFixture, ImprovementsByRegionAndReligion) {
 TEST_F(StartFixture, OnlyTickedRowsTakeSlots) {
   for (int id = 139; id <= 150; ++id) source.Add(id, "Realm" + std::to_string(id), "Europe");
   source.map = 4;
-  source.opponents = {{"AI 1", true, 2, 0}, {"AI 2", false, 3, 1}, {"AI 3", true, 4, 2},
+  source.opponents = {{"AI 1", true, 2, 0},  {"AI 2", false, 3, 1}, {"AI 3", true, 4, 2},
                       {"AI 4", false, 0, 1}, {"AI 5", false, 0, 1}, {"AI 6", false, 0, 1},
                       {"AI 7", false, 0, 1}};
   Start();
@@ -469,9 +470,20 @@ TEST_F(StartFixture, ARealmlingStartsWithOneStateResidenceOrNone) {
     int residences;
   };
   const Case cases[] = {
-      {"01", 1},   {"00", 0},      {"000", 0},        {"05", 1},  {"07", 1},
-      {"0-1", 0},  {"-3", 0},      {"-0.5", 0},       {"00.5", 0}, {"00.51", 1},
-      {"01.5", 1}, {"0abc", 0},    {"", 0},           {"1e9", 0},
+      {"01", 1},
+      {"00", 0},
+      {"000", 0},
+      {"05", 1},
+      {"07", 1},
+      {"0-1", 0},
+      {"-3", 0},
+      {"-0.5", 0},
+      {"00.5", 0},
+      {"00.51", 1},
+      {"01.5", 1},
+      {"0abc", 0},
+      {"", 0},
+      {"1e9", 0},
       {"0" + std::string(400, '9'), 1},  // beyond every number type: still one
   };
   source.Add(196, "Fivefold", "Europe");

@@ -1,6 +1,10 @@
 // Every picture the game shows is in the program's resources at the size its window lays out,
 // with its double-density twin, and every built-in realmling has a marker inside the map frame.
+#include "ui/pictures.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QImage>
@@ -13,12 +17,8 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "support/realmling_files.h"
 #include "support/temp_folder.h"
-#include "ui/pictures.h"
 
 namespace velmora {
 namespace {
@@ -185,10 +185,9 @@ TEST(PicturesTest, APictureBeyondItsBoundsCountsAsMissing) {
     const QString file = QString::fromStdString(path);
     EXPECT_TRUE(pictures::Load(file).isNull()) << c.name;
     EXPECT_TRUE(pictures::ProbeFile(file).isEmpty()) << c.name;
-    pictures::Picture picture{file, pictures::Fit::Contain, Qt::transparent,
-                              [](QPainter& painter, const QRect& place) {
-                                painter.fillRect(place, Qt::red);
-                              }};
+    pictures::Picture picture{
+        file, pictures::Fit::Contain, Qt::transparent,
+        [](QPainter& painter, const QRect& place) { painter.fillRect(place, Qt::red); }};
     const QImage shown = pictures::Render(picture, QSize(33, 33), 1.0).toImage();
     EXPECT_EQ(shown.pixelColor(16, 16), QColor(Qt::red)) << c.name;
   }

@@ -1,13 +1,12 @@
 // The real platform's picture probe and file copy, on the files players leave lying around.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "setup/catalogue.h"
 #include "support/realmling_files.h"
@@ -29,9 +28,8 @@ TEST(QtPlatformFiles, OnlyRegularFilesAreProbedAsPictures) {
   EXPECT_EQ(platform.PictureFileSize(folder.File("marker.gif")).width, 33);
   EXPECT_EQ(platform.PictureFileSize(folder.File("portrait.jpg")).height, 3);
   // A named pipe with no writer answers at once, as no picture.
-  for (const std::string& path :
-       {folder.File("pipe.gif"), folder.File("folder.gif"), folder.File("missing.gif"),
-        std::string("/dev/zero")}) {
+  for (const std::string& path : {folder.File("pipe.gif"), folder.File("folder.gif"),
+                                  folder.File("missing.gif"), std::string("/dev/zero")}) {
     EXPECT_FALSE(platform.PictureFileSize(path).Valid()) << path;
   }
 }
@@ -102,12 +100,12 @@ TEST(QtPlatformFiles, APictureCountsOnlyWhenItsPixelsDecode) {
   };
   const Case cases[] = {
       {testing::TinyBmp(4, 3), 4},
-      {testing::TinyBmp(4, 3).substr(0, 54), 0},   // a header that says 4 by 3, and no pixel
+      {testing::TinyBmp(4, 3).substr(0, 54), 0},  // a header that says 4 by 3, and no pixel
       {testing::TinyGif(33, 33), 33},
       {testing::TinyGif(33, 33).substr(0, 19), 0},  // screen and colours, no image
       {jpeg, 12},
-      {jpeg.substr(0, scan), 0},                     // its size and tables, no scan
-      {pngBytes.toStdString(), 0},                   // a picture, of a kind the game takes not
+      {jpeg.substr(0, scan), 0},    // its size and tables, no scan
+      {pngBytes.toStdString(), 0},  // a picture, of a kind the game takes not
       {"", 0},
   };
   for (const Case& c : cases) {
