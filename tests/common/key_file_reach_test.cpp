@@ -170,11 +170,13 @@ TEST(KeyFileReach, InAReadOnlyFolderAFileThatMayBeWrittenIsWrittenInPlace) {
   std::filesystem::create_directories(game);
   folder.Write("game/config.ini", "[Velm]\r\nLanguage=Deutsch.lang\r\nPlayer=Ann\r\n");
   folder.Write("game/locked.ini", "[Velm]\r\nPlayer=Ann\r\n");
+  folder.Write("game/picture.gif", "GIF89a, shorter");
   testing::OpenToAnyone(folder.Path());
   testing::OpenToAnyone(game);
   testing::OpenToAnyone(game + "/config.ini", true);
   chmod((game + "/config.ini").c_str(), 0644);
   chmod((game + "/locked.ini").c_str(), 0444);
+  chmod((game + "/picture.gif").c_str(), 0444);
   chmod(game.c_str(), 0555);
   const std::string failure = testing::RunAsPlayer([&]() -> std::string {
     const std::string config = game + "/config.ini";
@@ -197,6 +199,11 @@ TEST(KeyFileReach, InAReadOnlyFolderAFileThatMayBeWrittenIsWrittenInPlace) {
       return "a read-only file was written";
     ReadRegularFile(game + "/locked.ini", content);
     if (content != "[Velm]\r\nPlayer=Ann\r\n") return "locked.ini holds " + content;
+    // A picture copy likewise: over a file the player may write, in place; no new file.
+    if (!CopyFileReplacing(game + "/picture.gif", game + "/config.ini")) return "no copy in place";
+    ReadRegularFile(game + "/config.ini", content);
+    if (content != "GIF89a, shorter") return "the copy holds " + content;
+    if (CopyFileReplacing(game + "/picture.gif", game + "/new.gif")) return "a new copy was made";
     return {};
   });
   chmod(game.c_str(), 0755);
