@@ -172,7 +172,7 @@ void QtPlatform::StopMedia(MediaChannel channel) {
 }
 
 PictureSize QtPlatform::PictureFileSize(const std::string& path) {
-  const QSize size = pictures::ProbeFile(Q(path));
+  const QSize size = pictures::ProbeFile(ToQString(path));
   if (size.isEmpty()) return {};
   return {size.width(), size.height()};
 }
