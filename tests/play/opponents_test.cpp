@@ -108,6 +108,13 @@ TEST_F(OpponentsTest, EventsTriedAndTheirChances) {
        {50, 65},
        {{50, 50}, {65, 100}},
        {5}},
+      // Nothing raises E to a floor: an opponent that thinks little of the player rolls from
+      // far below the hit range.
+      {"recognition chance below 0",
+       {.esteem = 0, .recognized = 0, .military = 3, .playerPoints = 299},
+       {-10},
+       {{-10, 50}},
+       {}},
       {"an ally is never recognised",
        {.alliance = "Allied", .esteem = 70, .recognized = 0},
        {},
