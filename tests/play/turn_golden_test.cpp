@@ -60,7 +60,8 @@ class Player {
     if (count(kFactory) < 10) game.Build(kFactory);
     if (count(kFactory) >= 8 && state.PoliticalSystem == 0) game.Impose(4);  // Socialism
     if (count(kStateResidence) < 1) game.Build(kStateResidence);
-    while (game.Develop(6)) {  // Coining Operation: materials into money
+    // Coining Operation: materials into money, as often as they last.
+    for (int times = 0; times < 20 && game.Develop(6); ++times) {
     }
     if (count(kFarm) < 3) game.Build(kFarm);
     if (count(kHospital) * 100 < state.Resource(kPopulation) + 20) game.Build(kHospital);
