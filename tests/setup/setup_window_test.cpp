@@ -150,6 +150,8 @@ TEST_F(SetupWindowTest, ClickingARowAppliesTheCombosAndTickingDoesNot) {
   players->topLevelItem(1)->setCheckState(0, Qt::Checked);
   EXPECT_TRUE(window->Model().opponents[1].ticked);
   EXPECT_EQ(window->Model().opponents[1].realmlingColumn, "Aleatory");
+  // The window forgets the tick's own click once the events queued behind it have run.
+  QCoreApplication::processEvents();
 
   QRect cell = players->visualItemRect(players->topLevelItem(2));
   QPoint inRealmlingColumn(players->columnViewportPosition(1) + 10, cell.center().y());
