@@ -44,7 +44,8 @@ void KeepDesignedKeys(QDialog* dialog);
 // Centres a top-level window on the screen it is on.
 void CentreOnScreen(QWidget* window);
 
-// The serif face of the game's texts: Sylfaen where the system has it, else a serif present.
+// The serif face of the game's texts, carried in the program's resources and registered on the
+// first call (once there is an application).
 QString SerifFamily();
 
 }  // namespace velmora

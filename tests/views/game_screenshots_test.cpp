@@ -5,17 +5,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <cstdlib>
 
+#include "app/application.h"
 #include "frontend/menu_window.h"
 #include "play/gameplay_window.h"
 #include "setup/setup_window.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
-#include "app/application.h"
 
 namespace velmora {
 namespace {
@@ -49,6 +50,9 @@ TEST(GameScreenshots, EveryTabAfterAStartOnEurope) {
 
   StartOn(app, kEurope, 12, {0, 2, 5});  // France against three opponents
   app.Setup()->grab().save(folder + "/setup_europe.png");
+  auto* maps = app.Setup()->findChild<QListWidget*>("Map_cmb");
+  maps->scrollToTop();
+  app.Setup()->grab().save(folder + "/setup_map_list_top.png");
   QTest::mouseClick(app.Setup()->findChild<QPushButton*>("Start_btn"), Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   GameplayWindow* game = app.GameWindow();
@@ -61,7 +65,7 @@ TEST(GameScreenshots, EveryTabAfterAStartOnEurope) {
   }
 
   // The World map with the markers of the realmlings in play.
-  static_cast<FakePlatform&>(app.Os()).answers.push_back(MessageAnswer::Yes);
+  static_cast<FakePlatform&>(app.GetPlatform()).answers.push_back(MessageAnswer::Yes);
   game->findChild<QAction*>("gotomenu")->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   StartOn(app, kWorld, 100, {0, 1, 2, 3, 4});
