@@ -28,9 +28,9 @@ namespace velmora::testing {
 
 // One opponent row of the setup window as the player fills it in.
 struct OpponentChoice {
-  int row = 0;            // 0 to 6: opponent slot row + 1
-  int realmlingRow = 0;   // 0 "Aleatory", k: row k of the realmling list
-  int relation = 1;       // RelationChoice
+  int row = 0;           // 0 to 6: opponent slot row + 1
+  int realmlingRow = 0;  // 0 "Aleatory", k: row k of the realmling list
+  int relation = 1;      // RelationChoice
 };
 
 // The setup window's choices for one game.
@@ -104,8 +104,8 @@ class HeadlessGame : public Navigator {
 
     SetupStartSource source(*setup_);
     StartGame(source, game_, chance_, folder_, *this, [this] {
-      model_ = std::make_unique<GameplayModel>(
-          GameContext{game_, platform_, *this, chance_, folder_});
+      model_ =
+          std::make_unique<GameplayModel>(GameContext{game_, platform_, *this, chance_, folder_});
       model_->Load();
       return StartTarget{model_->State(), model_->Extras()};
     });
@@ -113,9 +113,9 @@ class HeadlessGame : public Navigator {
     RunTimers();
     const GameplayState& state = State();
     log_ << "  " << state.PlayerRealmlingName << " under "
-         << (state.PoliticalSystem ? kPoliticalSystemNames[static_cast<std::size_t>(
-                                         *state.PoliticalSystem)]
-                                   : "none")
+         << (state.PoliticalSystem
+                 ? kPoliticalSystemNames[static_cast<std::size_t>(*state.PoliticalSystem)]
+                 : "none")
          << ", " << state.Units.size() << " units, ceasefire " << state.CeasefireTurns << "\n";
     for (int n = 7; n <= kImprovementCount; ++n) {
       const Improvement& improvement = state.ImprovementAt(n);
@@ -197,9 +197,8 @@ class HeadlessGame : public Navigator {
     // The events of this turn, with those of the player's clicks before it, oldest first.
     for (; eventsLogged_ < state.Events.size(); ++eventsLogged_) {
       const EventRow& row = state.Events.Oldest(eventsLogged_ + 1);
-      log_ << "  event " << row.ID << " [" << row.Message_ID << "] " << row.Title
-           << " (turn " << row.Turn << ", " << row.Transmitter << ", response " << row.Response
-           << ")\n";
+      log_ << "  event " << row.ID << " [" << row.Message_ID << "] " << row.Title << " (turn "
+           << row.Turn << ", " << row.Transmitter << ", response " << row.Response << ")\n";
     }
     RunTimers();
     WriteState();
@@ -315,10 +314,10 @@ class HeadlessGame : public Navigator {
     const GameplayState& state = State();
     log_ << "  resources " << Resources(state) << "\n  buildings";
     for (const BuildingCount& count : state.Buildings) log_ << ' ' << count.Text();
-    log_ << " | " << state.Units.size() << " units | "
-         << Condition(state.HealthStatus) << ", " << Condition(state.EcologyStatus) << ", "
-         << Condition(state.HappinessStatus) << "\n  points " << model_->Points().Text << ' '
-         << ColourName(model_->Points().Colour) << " | marks";
+    log_ << " | " << state.Units.size() << " units | " << Condition(state.HealthStatus) << ", "
+         << Condition(state.EcologyStatus) << ", " << Condition(state.HappinessStatus)
+         << "\n  points " << model_->Points().Text << ' ' << ColourName(model_->Points().Colour)
+         << " | marks";
     for (const TextLook& look : model_->Marks()) {
       log_ << ' ' << ColourName(look.Colour) << (look.Bold ? "!" : "");
     }

@@ -5,9 +5,9 @@
 // after a wanted change, and read the diff before keeping it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
-#include <array>
 #include <sstream>
 
 #include "play/turn_game.h"
@@ -40,7 +40,8 @@ class Player {
     const int32_t turn = state.Turn;
     auto count = [&](int kind) { return state.Building(kind).Rounded(); };
     auto fed = [&](int32_t spend) {
-      return state.Resource(kFood) - spend >= state.Resource(kPopulation) + state.Resource(kHappiness);
+      return state.Resource(kFood) - spend >=
+             state.Resource(kPopulation) + state.Resource(kHappiness);
     };
 
     if (turn == 2) game.Impose(0);  // Dictatorship: money first
@@ -67,9 +68,9 @@ class Player {
     if (count(kHospital) * 100 < state.Resource(kPopulation) + 20) game.Build(kHospital);
     if (count(kLaboratory) < 10) game.Build(kLaboratory);
     if (count(kUniversity) < 10) game.Build(kUniversity);
-    if (state.Resource(kHealth) <= 90) game.Develop(2);                    // Vaccine Campaign
-    if (state.Resource(kHappiness) <= 90 && fed(200)) game.Develop(1);   // Holiday Party
-    if (!fed(0)) game.Develop(4);                                         // Fishing Trip
+    if (state.Resource(kHealth) <= 90) game.Develop(2);                 // Vaccine Campaign
+    if (state.Resource(kHappiness) <= 90 && fed(200)) game.Develop(1);  // Holiday Party
+    if (!fed(0)) game.Develop(4);                                       // Fishing Trip
   }
 
  private:
