@@ -140,7 +140,7 @@ class HeadlessGame : public Navigator {
     model_->TickTimer4();
     model_->TickResourcesAndPoints();
     model_->TickTimer1();
-    model_->TickMaximumPoints();
+    model_->TickMaxRealmlingPoints();
     model_->TickTimer2();
     model_->TickTimer3();
     model_->TickTimer6();
