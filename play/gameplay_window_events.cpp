@@ -14,6 +14,7 @@
 
 #include "play/gameplay_window_parts.h"
 #include "ui/cached_cells.h"
+#include "ui/cached_frame_box.h"
 #include "ui/twips.h"
 
 namespace velmora {
@@ -57,8 +58,9 @@ QLabel* Caption(QWidget* parent, const QString& text, QRect place) {
   return label;
 }
 
+// The clock's box changes ten times a second: its frame is kept, not drawn again each tenth.
 QLineEdit* NumberBox(QWidget* parent, const char* name, QRect place) {
-  auto* box = new QLineEdit(parent);
+  auto* box = new CachedFrameBox(parent);
   box->setObjectName(name);
   box->setReadOnly(true);
   box->setAlignment(Qt::AlignCenter);
