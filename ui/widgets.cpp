@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -64,6 +65,24 @@ QString SerifFamily() {
     return QStringLiteral("serif");
   }();
   return family;
+}
+
+void SetIfChanged(QLineEdit* box, const QString& text) {
+  if (box->text() != text) box->setText(text);
+}
+
+void SetIfChanged(QLabel* label, const QString& text) {
+  if (label->text() != text) label->setText(text);
+}
+
+QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, QRect place) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  box->setAlignment(Qt::AlignCenter);
+  box->setFocusPolicy(Qt::NoFocus);
+  if (place.isValid()) box->setGeometry(place);
+  return box;
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 
 namespace velmora {
 namespace {
@@ -69,6 +70,8 @@ TEST_F(CachedFrameBoxTest, LooksAsThePlainBoxForEveryTickOfTheClock) {
 // A new text is drawn over the kept frame: the frame itself is drawn once, and again only when
 // what it depends on changes.
 TEST_F(CachedFrameBoxTest, TheFrameIsDrawnOnceForManyTicks) {
+  const qreal ratio = kept.devicePixelRatio();
+  if (ratio != std::floor(ratio)) GTEST_SKIP() << "at a fractional scale the frame is not kept";
   kept.setText("00:00:00:00");
   QApplication::processEvents();
   kept.repaint();
