@@ -44,10 +44,6 @@ class GameplayWindowTest : public ::testing::Test, protected testing::GameParts 
   }
   QString BoxText(const QString& name) { return Find<QLineEdit>(name)->text(); }
   void Tick(GameTimer timer) { window->RunTimer(timer); }
-  void TickAll() {
-    for (int i = 0; i < kGameTimerCount; ++i) Tick(static_cast<GameTimer>(i));
-  }
-
   std::unique_ptr<GameplayWindow> window;
 };
 
@@ -307,8 +303,8 @@ TEST_F(GameplayWindowTest, TimersRunOnTheirOwn) {
   model.State().Resource(kHealth) = 104;
   window->Load();
   // The timers fire on their own; a busy machine may take longer than their interval.
-  (void)QTest::qWaitFor([&] { return model.State().Clock.ClockTenths > 0; }, 5000);
-  (void)QTest::qWaitFor([&] { return BoxText("Resource_txt(7)") == "100"; }, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.State().Clock.ClockTenths > 0; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return BoxText("Resource_txt(7)") == "100"; }, 5000));
   EXPECT_EQ(BoxText("Resource_txt(7)"), "100");
   EXPECT_FALSE(Find<QLabel>("Totalpoints_lbl")->text().isEmpty());
   EXPECT_GT(model.State().Clock.ClockTenths, 0);

@@ -200,7 +200,7 @@ TEST_F(TurnTest, AGameWithNoOpponentIsWonAtItsFirstEndTurnWithOneResultScreen) {
       EXPECT_EQ(fresh.Result.Picture, 1);
       game.GameInProgress = 0;  // "Back to menu"
     };
-    EndTurn(fresh, sheet, context);
+    EXPECT_EQ(EndTurn(fresh, sheet, context), TurnEnd::GameOver);
     EXPECT_EQ(navigator.calls, std::vector<std::string>{"RunGameResult"});
     EXPECT_EQ(fresh.Turn, 1);
   }
@@ -214,10 +214,19 @@ TEST_F(TurnTest, OnlyTheGamesOwnVictoryEndsIt) {
     int screens;
   };
   const Case cases[] = {
-      {kConquest, true, 600, 0},      {kFullProgress, false, 599, 0},
-      {kFullProgress, false, 600, 1}, {kFullAlliance, false, 600, 0},
-      {kNoVictory, false, 600, 0},    {kAnyVictory, true, 600, 1},
+      {kConquest, true, 600, 0},
+      {kFullProgress, false, 599, 0},
+      {kFullProgress, false, 600, 1},
+      {kFullAlliance, false, 600, 0},
+      {kNoVictory, false, 600, 0},
+      {kAnyVictory, true, 600, 1},
       {kAnyVictory, true, 599, 0},
+      // Conquest alone, with points that win nothing: no opponent is enough.
+      {kAnyVictory, false, 599, 1},
+      {kConquest, false, 0, 1},
+      {kFullProgress, true, 600, 1},
+      {kFullAlliance, false, 0, 0},
+      {kNoVictory, false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "victory " << c.victoryType << " points " << c.points);
@@ -243,7 +252,7 @@ TEST_F(TurnTest, SixHundredPointsReachedThroughThisBalanceWinAtTheNextEndTurn) {
   sheet.HealthBalance = sheet.EcologyBalance = sheet.HappinessBalance = 2;
   navigator.onResult = [&] { game.GameInProgress = 0; };
 
-  EndTurn(state, sheet, context);
+  EXPECT_EQ(EndTurn(state, sheet, context), TurnEnd::GameGoesOn);
   EXPECT_EQ(navigator.Count("RunGameResult"), 0);
   EXPECT_EQ(state.Turn, 2);
 
@@ -276,7 +285,7 @@ TEST_F(TurnTest, AfterBackToMenuEndTurnStopsWithNoBattle) {
   };
   GameplayState& doomed = *owned;
   const BalanceSheet& doomedSheet = *ownedSheet;
-  EndTurn(doomed, doomedSheet, context, hooks);
+  EXPECT_EQ(EndTurn(doomed, doomedSheet, context, hooks), TurnEnd::GameOver);
   EXPECT_EQ(navigator.calls, (std::vector<std::string>{"RunGameResult", "CloseGame"}));
   EXPECT_EQ(opponentTurns, 1);
   EXPECT_EQ(owned, nullptr);
