@@ -278,6 +278,30 @@ TEST_F(SetupWindowTest, BackAndStart) {
   EXPECT_EQ(navigator.calls, (std::vector<std::string>{"CloseSetup", "ShowMenu"}));
 }
 
+// Enter on the focused "Start!" or "Back to menu" is its click; Enter in the realmling box or
+// the list presses neither.
+TEST_F(SetupWindowTest, EnterPressesOnlyTheFocusedButton) {
+  Open();
+  ShowWindow();
+  int started = 0;
+  window->onStart = [&started] { ++started; };
+  for (QWidget* other : {static_cast<QWidget*>(Find<QLineEdit>("Realmling_txt")),
+                         static_cast<QWidget*>(Realmlings())}) {
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+  }
+  EXPECT_EQ(started, 0);
+  EXPECT_TRUE(navigator.calls.empty());
+  auto* start = Find<QPushButton>("Start_btn");
+  start->setFocus();
+  QTest::keyClick(start, Qt::Key_Return);
+  EXPECT_EQ(started, 1);
+  auto* back = Find<QPushButton>("Back_btn");
+  back->setFocus();
+  QTest::keyClick(back, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(navigator.calls, (std::vector<std::string>{"CloseSetup", "ShowMenu"}));
+}
+
 TEST_F(SetupWindowTest, CreateAddsAProfileEntry) {
   folder.Write("profiles/.keep", "");
   platform.typed.push_back("mine");

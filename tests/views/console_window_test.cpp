@@ -49,6 +49,14 @@ TEST(ConsoleWindow, SendSignsTheLineAndClosingOnlyHides) {
   QTest::keyClick(command, Qt::Key_Return);  // Enter presses Send
   EXPECT_EQ(command->toPlainText(), "");
   EXPECT_EQ(log->toPlainText(), "Game started at 10:15:00\n\nPlayer1: hello\nPlayer1: bye");
+  QTest::keyClicks(command, "again");
+  send->setFocus();
+  QTest::keyClick(send, Qt::Key_Return);  // and so does Enter on Send itself
+  EXPECT_EQ(log->toPlainText(),
+            "Game started at 10:15:00\n\nPlayer1: hello\nPlayer1: bye\nPlayer1: again");
+  QTest::keyClicks(command, "bye");
+  command->setFocus();
+  QTest::keyClick(command, Qt::Key_Return);
 
   window.close();
   EXPECT_FALSE(window.isVisible());
@@ -56,7 +64,8 @@ TEST(ConsoleWindow, SendSignsTheLineAndClosingOnlyHides) {
   model.Show();
   window.Refresh();
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(log->toPlainText(), "Game started at 10:15:00\n\nPlayer1: hello\nPlayer1: bye");
+  EXPECT_EQ(log->toPlainText(), "Game started at 10:15:00\n\nPlayer1: hello\nPlayer1: bye\n"
+                                "Player1: again\nPlayer1: bye");
 }
 
 // The start line's time: the system's long time format, seconds kept, time-zone name dropped.
