@@ -54,6 +54,9 @@ class ButtonEnter : public QObject {
   }
 };
 
+// Marks a box whose names are cut to fit.
+constexpr const char* kElidesName = "velmoraElidesName";
+
 // The frame a line edit draws around its text.
 QStyleOptionFrame PanelOf(const QLineEdit* edit) {
   QStyleOptionFrame panel;
@@ -95,6 +98,7 @@ NamePlace PlaceOfName(const QWidget* box) {
 
 // The name cut to its place, or nothing when it fits (or the box is not one that is cut).
 std::optional<QString> ElidedName(const QWidget* box) {
+  if (!box->property(kElidesName).toBool()) return std::nullopt;
   const NamePlace place = PlaceOfName(box);
   if (!place.cut || place.rect.width() <= 0) return std::nullopt;
   const QFontMetrics metrics = box->fontMetrics();
@@ -145,8 +149,8 @@ void AnswerEnterOnFocusedButtons() {
 }
 
 void ElideName(QWidget* box) {
-  if (box == nullptr || box->property("elidesName").toBool()) return;
-  box->setProperty("elidesName", true);
+  if (box == nullptr || box->property(kElidesName).toBool()) return;
+  box->setProperty(kElidesName, true);
   box->installEventFilter(new NameElider(box));
   if (auto* edit = qobject_cast<QLineEdit*>(box)) {
     // A name set from the program is shown from its beginning, not scrolled to its end.

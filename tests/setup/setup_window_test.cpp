@@ -20,6 +20,7 @@
 #include "support/temp_folder.h"
 #include "app/application.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 #include "ui/window_guard.h"
 
 namespace velmora {
@@ -182,6 +183,37 @@ TEST_F(SetupWindowTest, ClickingARealmlingNamesIt) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, inName);
   EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), "Botswana");
   EXPECT_EQ(window->Model().SelectedRealmling()->Cell(kListId), "4");
+}
+
+// A chosen name is shown from its beginning; one too long for the box ends in "…" and gives
+// the whole name as tooltip, while the box's text (what a copy takes) stays the whole name.
+TEST_F(SetupWindowTest, TheRealmlingBoxShowsTheNamesBeginning) {
+  Open();
+  ShowWindow();
+  QTreeView* list = Realmlings();
+  auto* box = Find<QLineEdit>("Realmling_txt");
+  for (const QString name : {"Antigua and Barbuda", "Algeria", "Saint Vincent and the Grenadines"}) {
+    const QModelIndexList found =
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    list->scrollTo(found.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(20, list->visualRect(found.front()).center().y()));
+    ASSERT_EQ(box->text(), name);
+    EXPECT_EQ(box->cursorPosition(), 0) << name.toStdString();
+    const QString shown = ShownName(box);
+    const bool fits = box->fontMetrics().horizontalAdvance(name) < box->width() - 8;
+    if (fits) {
+      EXPECT_EQ(shown, name);
+      EXPECT_EQ(NameTip(box), "");
+    } else {
+      EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+      EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+      EXPECT_GE(shown.size(), 4) << shown.toStdString();
+      EXPECT_EQ(NameTip(box), name);
+    }
+  }
+  EXPECT_TRUE(ShownName(box).startsWith("Saint"));  // too long at any size of type
 }
 
 // Moving the selection with the keys chooses the realmling as a click does; the list moved by
