@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
   // The menu stays loaded while hidden; the program ends only through its quit commands.
   QApplication::setQuitOnLastWindowClosed(false);
   velmora::AnswerEnterOnFocusedButtons();
+  velmora::LearnWindowFrames();
 
   velmora::Application velmora(QCoreApplication::applicationDirPath());
   if (!velmora.Start()) return 0;

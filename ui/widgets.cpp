@@ -1,7 +1,5 @@
 #include "ui/widgets.h"
 
-#include <optional>
-
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHelpEvent>
@@ -12,7 +10,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QToolTip>
+#include <QWindow>
+#include <optional>
 
 namespace velmora {
 
@@ -123,7 +124,8 @@ class NameElider : public QObject {
     const std::optional<QString> shown = ElidedName(box);
     if (!shown) return false;
     const NamePlace place = PlaceOfName(box);
-    const Qt::Alignment alignment = QStyle::visualAlignment(box->layoutDirection(), place.alignment);
+    const Qt::Alignment alignment =
+        QStyle::visualAlignment(box->layoutDirection(), place.alignment);
     QPainter painter(box);
     if (auto* edit = qobject_cast<QLineEdit*>(box)) {
       const QStyleOptionFrame panel = PanelOf(edit);
@@ -131,9 +133,8 @@ class NameElider : public QObject {
       painter.setPen(edit->palette().color(QPalette::Text));
       painter.drawText(place.rect, static_cast<int>(alignment), *shown);
     } else {
-      box->style()->drawItemText(&painter, place.rect, static_cast<int>(alignment),
-                                 box->palette(), box->isEnabled(), *shown,
-                                 box->foregroundRole());
+      box->style()->drawItemText(&painter, place.rect, static_cast<int>(alignment), box->palette(),
+                                 box->isEnabled(), *shown, box->foregroundRole());
     }
     return true;
   }
@@ -179,48 +180,88 @@ void KeepDesignedKeys(QDialog* dialog) {
 }
 
 namespace {
-// The window manager's frame around `window`: its own once it has been shown, else the frame
-// around another shown window of the program (its parent first), for a window not yet shown
-// has none the program can ask for.
-QMargins FrameAround(const QWidget* window) {
-  auto frameOf = [](const QWidget* shown) {
-    const QRect frame = shown->frameGeometry();
-    const QRect inner = shown->geometry();
-    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
-                    frame.right() - inner.right(), frame.bottom() - inner.bottom());
-  };
-  if (window->testAttribute(Qt::WA_WState_Created) && !frameOf(window).isNull()) {
-    return frameOf(window);
-  }
-  QList<const QWidget*> others;
-  if (window->parentWidget() != nullptr) others << window->parentWidget()->window();
-  for (const QWidget* other : QApplication::topLevelWidgets()) others << other;
-  for (const QWidget* other : others) {
-    if (other == window || !other->isVisible()) continue;
-    if (const QMargins frame = frameOf(other); !frame.isNull()) return frame;
-  }
-  return {};
+// The frame the window manager last put around a window of the program (title bar and
+// borders): all its framed windows get the same, and a window not yet shown has none to ask.
+QMargins& LastKnownFrame() {
+  static QMargins frame;
+  return frame;
 }
+
+QMargins FrameOf(const QWidget* window) {
+  const QWindow* handle = window->windowHandle();
+  if (handle == nullptr || (window->windowFlags() & Qt::FramelessWindowHint)) return {};
+  const QMargins frame = handle->frameMargins();
+  if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 ||
+      frame.bottom() < 0) {
+    return {};
+  }
+  return LastKnownFrame() = frame;
+}
+
+QPoint CentredCorner(const QRect& area, const QSize& size) {
+  return area.center() - QPoint(size.width() / 2, size.height() / 2);
+}
+
+// Learns the frame from every framed window of the program once the window manager has framed
+// it (the edition notice is the first), for the windows placed after it.
+class FrameLearner : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::WindowActivate:
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+        if (watched->isWidgetType()) {
+          const QWidget* window = static_cast<QWidget*>(watched)->window();
+          if (window->isVisible()) FrameOf(window);
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
 }  // namespace
+
+void LearnWindowFrames() {
+  static QPointer<FrameLearner> installed;
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr || installed) return;
+  installed = new FrameLearner(application);
+  application->installEventFilter(installed);
+}
 
 void CentreOnScreen(QWidget* window) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
-  // A window's place is the top-left corner of its frame, so the frame is what is centred.
-  QSize size = window->frameGeometry().size();
-  if (!window->isVisible()) {
-    const QMargins frame = FrameAround(window);
-    size = window->size().grownBy(frame);
+  // What is centred is the frame, title bar included.
+  if (window->isVisible()) {
+    window->move(CentredCorner(area, window->frameGeometry().size()));
+    return;
   }
-  window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  for (const QWidget* shown : QApplication::topLevelWidgets()) {
+    if (shown != window && shown->isVisible()) FrameOf(shown);
+  }
+  const QMargins frame =
+      (window->windowFlags() & Qt::FramelessWindowHint) ? QMargins() : LastKnownFrame();
+  // Made first, the window takes the place given as its frame's top-left corner; moved before
+  // it is made, the window manager would put the frame below that corner.
+  window->winId();
+  window->move(CentredCorner(area, window->size().grownBy(frame)));
 }
 
 QString SerifFamily() {
   static const QString family = [] {
     const QStringList families = QFontDatabase::families();
-    for (const QString& wanted : {QStringLiteral("Sylfaen"), QStringLiteral("DejaVu Serif"),
-                                  QStringLiteral("Liberation Serif"), QStringLiteral("Noto Serif")}) {
+    for (const QString& wanted :
+         {QStringLiteral("Sylfaen"), QStringLiteral("DejaVu Serif"),
+          QStringLiteral("Liberation Serif"), QStringLiteral("Noto Serif")}) {
       if (families.contains(wanted)) return wanted;
     }
     return QStringLiteral("serif");

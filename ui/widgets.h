@@ -57,8 +57,13 @@ void ElideName(QWidget* box);
 QString ShownName(const QWidget* box);
 QString NameTip(const QWidget* box);
 
-// Centres a top-level window on the screen it is on.
+// Centres a top-level window, with the frame the window manager puts around it, on the screen
+// it is on. A window not yet shown takes the frame that the program's framed windows had.
 void CentreOnScreen(QWidget* window);
+
+// Keeps watch on the frames the window manager gives the program's windows, for CentreOnScreen.
+// Installed once on the application, before the first window is shown.
+void LearnWindowFrames();
 
 // The serif face of the game's texts: Sylfaen where the system has it, else a serif present.
 QString SerifFamily();

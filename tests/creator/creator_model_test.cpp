@@ -166,15 +166,15 @@ TEST_F(CreatorModelTest, ChosenFileThatHasGoneIsReported) {
 // that cannot writes nothing at all.
 TEST_F(CreatorModelTest, NameThatCannotNameFilesWritesNothing) {
   const std::string names[] = {"../escape",
-                         "a/b",
-                         "back\\slash",
-                         "tab\there",
-                         std::string(240, 'n'),  // its picture names grow too long
-                         " lead",
-                         "trail ",
-                         "'quoted'",
-                         "\"quoted\"",
-                         "\xD0\xA0\xD0\xBE\xD1\x81"};  // Cyrillic
+                               "a/b",
+                               "back\\slash",
+                               "tab\there",
+                               std::string(240, 'n'),  // its picture names grow too long
+                               " lead",
+                               "trail ",
+                               "'quoted'",
+                               "\"quoted\"",
+                               "\xD0\xA0\xD0\xBE\xD1\x81"};  // Cyrillic
   for (const std::string& name : names) {
     platform.messages.clear();
     model.name = name;

@@ -240,8 +240,42 @@ EOF2
   stop
 }
 
+# Windows open centred on the 1280 by 1024 screen with their frame: how far the middle of the
+# frame (the inner area and the window manager's title bar and borders) lies from the screen's.
+off_centre() {
+  local id X Y WIDTH HEIGHT left right top bottom
+  id=$(window "$1")
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  read -r left right top bottom <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+  echo "$((X - left + (WIDTH + left + right) / 2 - 640)) $((Y - top + (HEIGHT + top + bottom) / 2 - 512))"
+}
+check_centred() {
+  local dx dy
+  read -r dx dy <<<"$(off_centre "$1")"
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "\"$1\" lies $dx, $dy pixels off the middle"
+}
+case_centred() {
+  start "$work/centred" || return 1
+  open_from_menu Options Options || return 1
+  check_centred Options
+  keys Options alt+F4
+  open_from_menu Credits "Credits and Help" || return 1
+  check_centred "Credits and Help"
+  keys "Credits and Help" alt+F4
+  open_creator || { fail "no creator"; return 1; }
+  check_centred "$creator_title"
+  click "$creator_title" 380 130  # "Set location"
+  wait_until 10 shown "Set custom realmling location" || { fail "no location picker"; return 1; }
+  check_centred "Set custom realmling location"
+  keys "Set custom realmling location" alt+F4
+  keys "$creator_title" alt+F4
+  open_from_menu NewGame "Select game type" || return 1
+  check_centred "Select game type"
+  stop
+}
+
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(menu_close options_enter setup_keys credits_keys enter_buttons)
+[ ${#cases[@]} -gt 0 ] || cases=(menu_close options_enter setup_keys credits_keys enter_buttons centred)
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!

@@ -1,3 +1,4 @@
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
@@ -6,13 +7,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <QTreeWidget>
 
+#include "common/key_file.h"
 #include "frontend/credits_window.h"
 #include "frontend/menu_window.h"
 #include "frontend/options_window.h"
-#include "common/key_file.h"
 #include "support/fake_platform.h"
 #include "support/recording_navigator.h"
 #include "support/temp_folder.h"
@@ -48,7 +48,8 @@ TEST(MenuWindow, ButtonsAreFoundByNameAndClickThroughTheModel) {
   EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
 
   EXPECT_EQ(Find<QPushButton>(window, "Options_btn")->text(), "Opciones");
-  EXPECT_EQ(Find<QPushButton>(window, "VelmCreator_btn")->text(), QString::fromUtf8("Velm Creator ©"));
+  EXPECT_EQ(Find<QPushButton>(window, "VelmCreator_btn")->text(),
+            QString::fromUtf8("Velm Creator ©"));
   auto* load = Find<QPushButton>(window, "LoadGame_btn");
   EXPECT_FALSE(load->isEnabled());
   QTest::mouseClick(load, Qt::LeftButton);

@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "app/application.h"
 #include "play/turn.h"
 #include "support/scripted_chance.h"
 #include "support/temp_folder.h"
-#include "app/application.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 #include "ui/window_guard.h"
@@ -187,6 +187,9 @@ TEST_F(BattleWindowTest, LongNamesEndInAnEllipsisWithTheWholeNameAsTooltip) {
     EXPECT_EQ(NameTip(label), label->text());
   }
   EXPECT_EQ(enemy->text(), "United Arab Emirates");  // the text itself stays whole
+  if (const char* shots = std::getenv("VELMORA_SCREENSHOTS")) {
+    window.grab().save(QString(shots) + "/battle_long_names.png");
+  }
   auto* player = window.findChild<QLabel*>("Player_Realmling_lbl");
   EXPECT_EQ(ShownName(player), "Valdoria");
   EXPECT_EQ(NameTip(player), "");

@@ -24,7 +24,6 @@
 namespace velmora {
 namespace {
 
-
 class GameplayWindowTest : public ::testing::Test, protected testing::GameParts {
  protected:
   GameplayWindowTest() {

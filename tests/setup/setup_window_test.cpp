@@ -14,11 +14,11 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include "app/application.h"
 #include "support/fake_platform.h"
 #include "support/realmling_files.h"
 #include "support/recording_navigator.h"
 #include "support/temp_folder.h"
-#include "app/application.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 #include "ui/window_guard.h"
@@ -109,7 +109,8 @@ TEST_F(SetupWindowTest, ShowsTheDefaultsOfLoad) {
   QTreeView* list = Realmlings();
   ASSERT_EQ(list->model()->rowCount(), 195);
   EXPECT_EQ(list->currentIndex().data().toString(), "Algeria");
-  EXPECT_FALSE(qvariant_cast<QPixmap>(list->model()->index(0, 0).data(Qt::DecorationRole)).isNull());
+  EXPECT_FALSE(
+      qvariant_cast<QPixmap>(list->model()->index(0, 0).data(Qt::DecorationRole)).isNull());
   EXPECT_TRUE(list->isColumnHidden(9));
   EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), "Algeria");
   EXPECT_EQ(Find<QComboBox>("Difficulty_cmb")->currentText(), "Medium");
@@ -192,9 +193,10 @@ TEST_F(SetupWindowTest, TheRealmlingBoxShowsTheNamesBeginning) {
   ShowWindow();
   QTreeView* list = Realmlings();
   auto* box = Find<QLineEdit>("Realmling_txt");
-  for (const QString name : {"Antigua and Barbuda", "Algeria", "Saint Vincent and the Grenadines"}) {
-    const QModelIndexList found =
-        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+  for (const QString name :
+       {"Antigua and Barbuda", "Algeria", "Saint Vincent and the Grenadines"}) {
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                       name, 1, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << name.toStdString();
     list->scrollTo(found.front());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -214,6 +216,7 @@ TEST_F(SetupWindowTest, TheRealmlingBoxShowsTheNamesBeginning) {
     }
   }
   EXPECT_TRUE(ShownName(box).startsWith("Saint"));  // too long at any size of type
+  Shoot("setup_long_name");
 }
 
 // Moving the selection with the keys chooses the realmling as a click does; the list moved by
@@ -226,8 +229,8 @@ TEST_F(SetupWindowTest, KeysChooseTheRealmlingAsAClickDoes) {
     Qt::Key key;
     int row;
   };
-  const Move moves[] = {{Qt::Key_Down, 1},  {Qt::Key_End, 194},  {Qt::Key_Up, 193},
-                        {Qt::Key_Home, 0},  {Qt::Key_PageDown, -1}, {Qt::Key_PageUp, 0}};
+  const Move moves[] = {{Qt::Key_Down, 1}, {Qt::Key_End, 194},     {Qt::Key_Up, 193},
+                        {Qt::Key_Home, 0}, {Qt::Key_PageDown, -1}, {Qt::Key_PageUp, 0}};
   for (const Move& move : moves) {
     QTest::keyClick(list, move.key);
     const int row = list->currentIndex().row();

@@ -10,11 +10,11 @@
 #include <QTreeWidget>
 #include <cstdlib>
 
+#include "app/application.h"
 #include "play/turn.h"
 #include "support/fake_platform.h"
 #include "support/scripted_chance.h"
 #include "support/temp_folder.h"
-#include "app/application.h"
 #include "ui/twips.h"
 
 namespace velmora {

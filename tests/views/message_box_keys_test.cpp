@@ -28,7 +28,11 @@ void WhenTheBoxIsUp(std::function<void(QWidget* box)> keys) {
   poll->start(5);
 }
 
-void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+// A key as the box's control with the focus gets it.
+void Press(QWidget* box, Qt::Key key) {
+  QWidget* focus = box->focusWidget();
+  QTest::keyClick(focus != nullptr ? focus : box, key);
+}
 
 TEST(MessageBoxKeys, TheFocusedButtonAnswersEnter) {
   testing::TempFolder folder;
@@ -37,22 +41,23 @@ TEST(MessageBoxKeys, TheFocusedButtonAnswersEnter) {
     std::vector<Qt::Key> keys;
     MessageAnswer answer;
   } cases[] = {
-      {{Qt::Key_Return}, MessageAnswer::Yes},               // the default: Yes
-      {{Qt::Key_Tab, Qt::Key_Return}, MessageAnswer::No},   // the focus moved to No
-      {{Qt::Key_Tab, Qt::Key_Enter}, MessageAnswer::No},    // keypad Enter alike
+      {{Qt::Key_Return}, MessageAnswer::Yes},              // the default: Yes
+      {{Qt::Key_Tab, Qt::Key_Return}, MessageAnswer::No},  // the focus moved to No
+      {{Qt::Key_Tab, Qt::Key_Enter}, MessageAnswer::No},   // keypad Enter alike
       {{Qt::Key_Tab, Qt::Key_Space}, MessageAnswer::No},
   };
   for (const auto& c : cases) {
-    WhenTheBoxIsUp([&c](QWidget*) {
-      for (Qt::Key key : c.keys) Press(key);
+    WhenTheBoxIsUp([&c](QWidget* box) {
+      for (Qt::Key key : c.keys) Press(box, key);
     });
-    EXPECT_EQ(platform.ShowMessage("Are you sure?", "", MessageIcon::Warning, MessageButtons::YesNo),
-              c.answer)
+    EXPECT_EQ(
+        platform.ShowMessage("Are you sure?", "", MessageIcon::Warning, MessageButtons::YesNo),
+        c.answer)
         << c.keys.size();
   }
   bool closed = false;
   WhenTheBoxIsUp([&closed](QWidget* box) {
-    Press(Qt::Key_Return);
+    Press(box, Qt::Key_Return);
     closed = !box->isVisible();
   });
   EXPECT_EQ(platform.ShowMessage("Done.", "", MessageIcon::Information, MessageButtons::Ok),
@@ -64,17 +69,17 @@ TEST(MessageBoxKeys, TheFocusedButtonAnswersEnter) {
 TEST(MessageBoxKeys, InputBoxTakesEnterAsOkUnlessCancelHasTheFocus) {
   testing::TempFolder folder;
   QtPlatform platform(QString::fromStdString(folder.Path()));
-  WhenTheBoxIsUp([](QWidget*) {
-    QTest::keyClicks(QApplication::focusWidget(), "mine");
-    Press(Qt::Key_Return);
+  WhenTheBoxIsUp([](QWidget* box) {
+    QTest::keyClicks(box->focusWidget(), "mine");
+    Press(box, Qt::Key_Return);
   });
   EXPECT_EQ(platform.AskText("Choose a name", "Create game profile"), "mine");
   WhenTheBoxIsUp([](QWidget* box) {
-    QTest::keyClicks(QApplication::focusWidget(), "mine");
+    QTest::keyClicks(box->focusWidget(), "mine");
     for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
       if (button->text().remove('&') == "Cancel") button->setFocus();
     }
-    Press(Qt::Key_Return);
+    Press(box, Qt::Key_Return);
   });
   EXPECT_EQ(platform.AskText("Choose a name", "Create game profile"), "");
 }
