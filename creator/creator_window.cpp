@@ -95,7 +95,8 @@ void ShowPicture(ClickableLabel* image, QString& shown, const std::string& file,
 }  // namespace
 
 CreatorWindow::CreatorWindow(const DataFolder& folder, Platform& platform, QWidget* parent)
-    : QDialog(parent, kFixedDialogFlags), model_(folder, platform) {
+    : QDialog(parent, kFixedDialogFlags),
+      model_(folder, platform) {
   setObjectName("Velm_Creator");
   setWindowTitle(Text(kCreatorCaption));
   setModal(true);

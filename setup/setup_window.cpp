@@ -4,13 +4,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -35,6 +35,7 @@ constexpr int kIconCacheKilobytes = 16 * 1024;
 
 const QColor kPaleGreen(192, 255, 192);
 const QColor kLightGreen(128, 255, 128);
+
 
 // The layout was drawn for Sylfaen, 9 point (buttons 9.75). Where another face stands in for it,
 // each control with a caption or fixed entries gets the size at which its texts keep to its box
@@ -447,8 +448,7 @@ QPixmap SetupWindow::RealmlingIcon(int id, qreal pixelRatio) {
   const qreal ratio = pixelRatio > 0 ? pixelRatio : 1.0;
   const qint64 key = static_cast<qint64>(id) * 1000 + std::lround(ratio * 100);
   if (const QPixmap* made = icons_.object(key)) return *made;
-  auto* icon =
-      new QPixmap(pictures::Render(PortraitPicture(id), QSize(kListIcon, kListIcon), ratio));
+  auto* icon = new QPixmap(pictures::Render(PortraitPicture(id), QSize(kListIcon, kListIcon), ratio));
   ++iconsMade_;
   const QPixmap result = *icon;
   icons_.insert(key, icon, std::max(1, icon->width() * icon->height() * 4 / 1024));
