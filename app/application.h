@@ -9,7 +9,7 @@
 #include "common/chance.h"
 #include "common/data_folder.h"
 #include "common/game_wide.h"
-#include "ui/navigator.h"
+#include "common/navigator.h"
 #include "ui/qt_platform.h"
 
 namespace velmora {
@@ -36,10 +36,10 @@ class Application : public QObject, public Navigator {
 
   GameWide& Game() { return game_; }
   const DataFolder& Folder() const { return folder_; }
-  Platform& Os() { return *platform_; }
+  Platform& GetPlatform() { return *platform_; }
   MenuWindow* Menu() { return menuWindow_.get(); }
   GameplayWindow* GameWindow() { return gameWindow_.get(); }
-  Chance& Luck() { return *chance_; }
+  Chance& GetChance() { return *chance_; }
 
   // A new game window with a fresh game, loaded but not shown yet: the game start fills its
   // state, then ShowGame shows it. An earlier game window is closed first.

@@ -10,8 +10,8 @@
 
 #include "common/codes.h"
 #include "common/data_folder.h"
+#include "common/platform.h"
 #include "creator/language_file.h"
-#include "ui/platform.h"
 
 namespace velmora {
 

@@ -9,7 +9,7 @@
 
 #include "common/codes.h"
 #include "common/data_folder.h"
-#include "ui/platform.h"
+#include "common/platform.h"
 
 namespace velmora {
 

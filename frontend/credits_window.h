@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-#include "ui/platform.h"
+#include "common/platform.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/data_folder.h"
-#include "ui/platform.h"
+#include "common/platform.h"
 
 namespace velmora {
 

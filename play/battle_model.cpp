@@ -145,8 +145,8 @@ void BattleModel::PrepareBattle() {
 }
 
 void BattleModel::ShowVictoryChance() {
-  chance = VictoryChance(player.AttackMin, player.AttackMax, enemy.Defense);
-  victoryText = std::string(kChanceCaption) + " " + std::to_string(chance) + "%";
+  winningChance = VictoryChance(player.AttackMin, player.AttackMax, enemy.Defense);
+  victoryText = std::string(kChanceCaption) + " " + std::to_string(winningChance) + "%";
 }
 
 void BattleModel::ClickDice() {
@@ -160,7 +160,7 @@ void BattleModel::ClickDice() {
       (winner == BattleWinner::Enemy ? enemy.Heading : player.Heading) + " won the battle.";
   diceEnabled = false;
   returnEnabled = true;
-  chanceVisible = false;
+  winningChanceVisible = false;
   victoryTop = kVictoryTopAfterRoll;
   victoryBold = true;
 }

@@ -75,8 +75,8 @@ class BattleModel {
   std::string caption = std::string(kBattleCaption);
   BattleSide player;
   BattleSide enemy;
-  int32_t chance = 0;  // WinningChance_bar, 0 to 100
-  bool chanceVisible = true;
+  int32_t winningChance = 0;  // WinningChance_bar, 0 to 100
+  bool winningChanceVisible = true;
   std::string victoryText = std::string(kChanceCaption);  // Victory_lbl
   int victoryTop = kVictoryTop;
   bool victoryBold = false;

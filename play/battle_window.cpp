@@ -205,8 +205,8 @@ void BattleWindow::Refresh() {
       findChild<QLineEdit*>(unit + "_Defense_txt")->setText(Text(BattleModel::DefenseText(kind)));
     }
   }
-  chanceBar_->setValue(model_.chance);
-  chanceBar_->setVisible(model_.chanceVisible);
+  chanceBar_->setValue(model_.winningChance);
+  chanceBar_->setVisible(model_.winningChanceVisible);
   victory_->setText(Text(model_.victoryText));
   victory_->setFont(FieldFont(13, model_.victoryBold));
   victory_->setGeometry(kMiddleLeft - 4, Px(model_.victoryTop), kMiddleWidth + 8, kVictoryHeight);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/game_wide.h"
-#include "ui/platform.h"
+#include "common/platform.h"
 
 namespace velmora {
 

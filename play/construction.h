@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "common/codes.h"
+#include "common/platform.h"
 #include "play/gameplay_state.h"
-#include "ui/platform.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 #include "common/chance.h"
 #include "common/data_folder.h"
 #include "common/game_wide.h"
-#include "ui/navigator.h"
-#include "ui/platform.h"
+#include "common/navigator.h"
+#include "common/platform.h"
 
 namespace velmora {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/data_folder.h"
+#include "common/platform.h"
 #include "play/gameplay_state.h"
-#include "ui/platform.h"
 
 namespace velmora {
 

@@ -40,10 +40,11 @@ struct EventRow {
 class EventLog {
  public:
   using Rows = std::deque<EventRow>;
-  using iterator = Rows::reverse_iterator;
-  using const_iterator = Rows::const_reverse_iterator;
-  using reverse_iterator = Rows::iterator;
-  using const_reverse_iterator = Rows::const_iterator;
+  // begin() walks the list as it is read, newest first; rbegin() walks it as the events came.
+  using NewestFirstIterator = Rows::reverse_iterator;
+  using ConstNewestFirstIterator = Rows::const_reverse_iterator;
+  using OldestFirstIterator = Rows::iterator;
+  using ConstOldestFirstIterator = Rows::const_iterator;
 
   std::size_t size() const { return rows_.size(); }
   bool empty() const { return rows_.empty(); }
@@ -60,14 +61,14 @@ class EventLog {
   // Row `n` (from 1) in the order the events came, which is also their ID.
   const EventRow& Oldest(std::size_t n) const { return rows_[n - 1]; }
 
-  iterator begin() { return rows_.rbegin(); }
-  iterator end() { return rows_.rend(); }
-  const_iterator begin() const { return rows_.rbegin(); }
-  const_iterator end() const { return rows_.rend(); }
-  reverse_iterator rbegin() { return rows_.begin(); }
-  reverse_iterator rend() { return rows_.end(); }
-  const_reverse_iterator rbegin() const { return rows_.begin(); }
-  const_reverse_iterator rend() const { return rows_.end(); }
+  NewestFirstIterator begin() { return rows_.rbegin(); }
+  NewestFirstIterator end() { return rows_.rend(); }
+  ConstNewestFirstIterator begin() const { return rows_.rbegin(); }
+  ConstNewestFirstIterator end() const { return rows_.rend(); }
+  OldestFirstIterator rbegin() { return rows_.begin(); }
+  OldestFirstIterator rend() { return rows_.end(); }
+  ConstOldestFirstIterator rbegin() const { return rows_.begin(); }
+  ConstOldestFirstIterator rend() const { return rows_.end(); }
 
  private:
   Rows rows_;

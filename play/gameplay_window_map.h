@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/game_wide.h"
+#include "common/platform.h"
 #include "play/gameplay_state.h"
 #include "play/map_panel.h"
 #include "play/map_positions.h"
-#include "ui/platform.h"
 
 class QFrame;
 class QLabel;

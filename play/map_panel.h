@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/game_wide.h"
+#include "common/platform.h"
 #include "play/gameplay_state.h"
-#include "ui/platform.h"
 
 namespace velmora {
 

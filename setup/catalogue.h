@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/data_folder.h"
+#include "common/platform.h"
 #include "setup/builtin_realmlings.h"
-#include "ui/platform.h"
 
 namespace velmora {
 

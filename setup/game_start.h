@@ -9,9 +9,9 @@
 #include "common/chance.h"
 #include "common/data_folder.h"
 #include "common/game_wide.h"
+#include "common/navigator.h"
 #include "play/gameplay_state.h"
 #include "setup/catalogue.h"
-#include "ui/navigator.h"
 
 namespace velmora {
 

@@ -10,9 +10,9 @@
 #include "common/codes.h"
 #include "common/data_folder.h"
 #include "common/game_wide.h"
+#include "common/navigator.h"
+#include "common/platform.h"
 #include "setup/catalogue.h"
-#include "ui/navigator.h"
-#include "ui/platform.h"
 
 namespace velmora {
 
@@ -97,9 +97,9 @@ class SelectrealmlingModel {
   RealmlingListing& RealmlingsForUpdate() { return realmlings_; }
 
   const DataFolder& Folder() const { return folder_; }
-  Platform& Os() { return platform_; }
+  Platform& GetPlatform() { return platform_; }
   GameWide& Game() { return game_; }
-  Navigator& Windows() { return navigator_; }
+  Navigator& GetNavigator() { return navigator_; }
 
  private:
   void MapFilter(int mapIndex);

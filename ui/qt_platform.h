@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/platform.h"
+#include "common/platform.h"
 
 class QMediaPlayer;
 class QAudioOutput;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/platform.h"
 #include "support/fake_platform.h"
-#include "ui/platform.h"
 
 namespace velmora {
 namespace {

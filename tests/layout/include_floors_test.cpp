@@ -1,7 +1,8 @@
 // The house has floors: common/ at the bottom, ui/ (the Qt platform layer) on it, the window
 // rooms above, and the application that wires the windows together on top. A file includes only
-// its own floor and those below; this test reads every source and names each include that runs
-// back up the house, so the shape cannot drift unnoticed.
+// its own floor and those below, and the rules and models in the rooms stand on common/ alone:
+// only the views (*_window*) reach the Qt floor. This test reads every source and names each
+// include that runs back up the house, so the shape cannot drift unnoticed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,15 +27,17 @@ const std::map<std::string, int>& Floors() {
   return floors;
 }
 
-// Rooms on one floor may read each other, except the game, which reads nothing of the setup:
-// data that both need lives in play/.
-bool Forbidden(const std::string& from, const std::string& to) {
-  if (from == "play" && to == "setup") return true;
-  return Floors().at(to) > Floors().at(from);
-}
-
 bool IsView(const fs::path& file) {
   return file.filename().string().find("_window") != std::string::npos;
+}
+
+// Rooms on one floor may read each other, except the game, which reads nothing of the setup:
+// data that both need lives in play/. A rules file in a room skips the Qt floor between: what
+// it needs of the platform is in common/.
+bool Forbidden(const std::string& from, const fs::path& file, const std::string& to) {
+  if (from == "play" && to == "setup") return true;
+  if (to == "ui" && Floors().at(from) == 2 && !IsView(file)) return true;
+  return Floors().at(to) > Floors().at(from);
 }
 
 struct Include {
@@ -43,7 +46,7 @@ struct Include {
   std::string text;
 };
 
-// The include of one source line ("<QWidget" or "\"ui/platform.h"), or empty text.
+// The include of one source line ("<QWidget" or "\"ui/widgets.h"), or empty text.
 std::string IncludeOf(const std::string& line) {
   std::size_t at = line.find_first_not_of(" \t");
   if (at == std::string::npos || line[at] != '#') return {};
@@ -94,7 +97,8 @@ std::vector<std::string> Breaches(const fs::path& root) {
         const auto slash = target.find('/');
         if (slash == std::string::npos) continue;
         const std::string to = target.substr(0, slash);
-        if (Floors().count(to) != 0 && Forbidden(room, to)) breaches.push_back(where + target);
+        if (Floors().count(to) != 0 && Forbidden(room, file, to))
+          breaches.push_back(where + target);
       }
     }
   }
@@ -113,7 +117,9 @@ TEST(IncludeFloors, TheCheckFindsEachKindOfBreach) {
   const testing::TempFolder house;
   const fs::path root = house.Path();
   const std::map<std::string, std::string> files = {
-      {"common/a.h", "#include \"common/b.h\"\n#include \"ui/platform.h\"\n"},
+      {"common/a.h", "#include \"common/b.h\"\n#include \"ui/widgets.h\"\n"},
+      {"play/console_model.h", "#include \"common/platform.h\"\n#include \"ui/widgets.h\"\n"},
+      {"play/console_window.h", "#include \"play/console_model.h\"\n#include \"ui/widgets.h\"\n"},
       {"ui/widgets.cpp", "#include <QWidget>\n#include \"play/gameplay_window.h\"\n"},
       {"play/turn.cpp", "#include \"play/turn.h\"\n#include \"setup/game_start.h\"\n"},
       {"play/turn_model.h", "#include <QString>\n#include <vector>\n"},
@@ -125,11 +131,9 @@ TEST(IncludeFloors, TheCheckFindsEachKindOfBreach) {
   std::vector<std::string> breaches = Breaches(root);
   std::sort(breaches.begin(), breaches.end());
   const std::vector<std::string> expected = {
-      "common/a.h:2: ui/platform.h",
-      "creator/creator_model.cpp:1: app/application.h",
-      "play/turn.cpp:2: setup/game_start.h",
-      "play/turn_model.h:1: QString",
-      "ui/widgets.cpp:2: play/gameplay_window.h",
+      "common/a.h:2: ui/widgets.h",           "creator/creator_model.cpp:1: app/application.h",
+      "play/console_model.h:2: ui/widgets.h", "play/turn.cpp:2: setup/game_start.h",
+      "play/turn_model.h:1: QString",         "ui/widgets.cpp:2: play/gameplay_window.h",
   };
   EXPECT_EQ(breaches, expected);
 }

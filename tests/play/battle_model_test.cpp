@@ -85,9 +85,9 @@ TEST_F(BattleModelTest, LoadLinesUpBothSidesAndClearsOnlyTheInvasionFlag) {
   EXPECT_EQ(model.player.DefenseTotal, "14");   // 2x2 + 6 + 4
   EXPECT_EQ(model.enemy.AttackTotal, "13/34");  // 1/4 + 2x2/6 + 2x4/9
   EXPECT_EQ(model.enemy.DefenseTotal, "14");    // 2 + 2x2 + 2x4
-  EXPECT_EQ(model.chance, 66);                  // 12 of the 18 values 8 to 25 reach 14
+  EXPECT_EQ(model.winningChance, 66);           // 12 of the 18 values 8 to 25 reach 14
   EXPECT_EQ(model.victoryText, "Defeat enemy units chance: 66%");
-  EXPECT_TRUE(model.chanceVisible);
+  EXPECT_TRUE(model.winningChanceVisible);
   EXPECT_TRUE(model.diceEnabled);
   EXPECT_FALSE(model.returnEnabled);
 
@@ -159,7 +159,7 @@ TEST_F(BattleModelTest, OneSquadAgainstASquadAndMarines) {
   EXPECT_EQ(model.player.DefenseTotal, "2");
   EXPECT_EQ(model.enemy.AttackTotal, "3/10");
   EXPECT_EQ(model.enemy.DefenseTotal, "4");
-  EXPECT_EQ(model.chance, 25);
+  EXPECT_EQ(model.winningChance, 25);
   EXPECT_EQ(model.victoryText, "Defeat enemy units chance: 25%");
 }
 
@@ -181,7 +181,7 @@ TEST_F(BattleModelTest, DiceRollBothAttacksAndNameTheWinner) {
   EXPECT_EQ(model.victoryText, "Player1 won the battle.");
   EXPECT_FALSE(model.diceEnabled);
   EXPECT_TRUE(model.returnEnabled);
-  EXPECT_FALSE(model.chanceVisible);
+  EXPECT_FALSE(model.winningChanceVisible);
   EXPECT_EQ(model.victoryTop, kVictoryTopAfterRoll);
   EXPECT_TRUE(model.victoryBold);
 
@@ -197,7 +197,7 @@ TEST_F(BattleModelTest, NoArmyAtHomeLosesToAnyEnemy) {
   EXPECT_EQ(model.player.Count, (std::array<int32_t, 4>{}));
   EXPECT_EQ(model.player.AttackTotal, "0/0");
   EXPECT_EQ(model.player.DefenseTotal, "0");
-  EXPECT_EQ(model.chance, 0);
+  EXPECT_EQ(model.winningChance, 0);
   EXPECT_EQ(model.victoryText, "Defeat enemy units chance: 0%");
   chance.Push(0);
   chance.Push(1);  // the opponent's lowest roll still reaches 0
@@ -215,7 +215,7 @@ TEST_F(BattleModelTest, AnOpponentWithoutArmyMayBringNothingAndThenAlwaysLoses) 
   EXPECT_EQ(chance.calls, (Calls{{1, 0}}));
   EXPECT_EQ(model.enemy.Count, (std::array<int32_t, 4>{}));
   EXPECT_EQ(model.enemy.AttackTotal, "0/0");
-  EXPECT_EQ(model.chance, 100);
+  EXPECT_EQ(model.winningChance, 100);
   model.ClickDice();
   EXPECT_EQ(model.winner, BattleWinner::Player);
   EXPECT_EQ(model.victoryText, "Player1 won the battle.");
@@ -228,7 +228,7 @@ TEST_F(BattleModelTest, AHundredAndFiftySquadsAgainstADefenceOfThreeHundred) {
   model.Load();
   EXPECT_EQ(model.player.AttackTotal, "150/600");
   EXPECT_EQ(model.enemy.DefenseTotal, "300");
-  EXPECT_EQ(model.chance, 66);
+  EXPECT_EQ(model.winningChance, 66);
 }
 
 TEST_F(BattleModelTest, AnOpponentClaimingBillionsOfUnitsBringsABoundedForce) {

@@ -251,7 +251,7 @@ TEST(BattleFromApplication, TwoInvasionsOpenTwoBattlesOneAfterTheOther) {
     }
   });
   fighter.start(10);
-  GameContext context{game, application.Os(), application, application.Luck(),
+  GameContext context{game, application.GetPlatform(), application, application.GetChance(),
                       application.Folder()};
   EndTurn(state, BalanceSheet{}, context);
   fighter.stop();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform.h"
+#include "common/platform.h"
 
 namespace velmora::testing {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/navigator.h"
+#include "common/navigator.h"
 
 namespace velmora::testing {
 

@@ -140,7 +140,7 @@ TEST(GameOverFromApplication, EndTurnStopsOnceBackToMenuHasLeftTheGame) {
   game.VictoryType = kConquest;  // no opponent: won at the first End Turn
   game.IA[2].InvasionTurn = 2;   // left over, and must not be fought
   testing::ScriptedChance chance({}, testing::ScriptedChance::Fallback::High);
-  GameContext context{game, application.Os(), application, chance, application.Folder()};
+  GameContext context{game, application.GetPlatform(), application, chance, application.Folder()};
   GameplayState state;
   for (int i = kTechnology; i <= kHappiness; ++i) state.Resource(i) = 50;
   state.Scoreboard.push_back({"Valdoria", "Player1", "0", "-", "Playing"});

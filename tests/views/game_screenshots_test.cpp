@@ -57,7 +57,7 @@ TEST(GameScreenshots, EveryTabAfterAStartOnEurope) {
   }
 
   // The World map with the markers of the realmlings in play.
-  static_cast<FakePlatform&>(app.Os()).answers.push_back(MessageAnswer::Yes);
+  static_cast<FakePlatform&>(app.GetPlatform()).answers.push_back(MessageAnswer::Yes);
   game->findChild<QAction*>("gotomenu")->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   StartOn(app, kWorld, 100, {0, 1, 2, 3, 4});

@@ -1,7 +1,8 @@
 #pragma once
 // What the game asks of the operating system and the window toolkit: message and input boxes,
 // the Open dialog, the browser, the media player, pictures, files and the clock. Toolkit-free
-// (header only), so that models and rules can use it; QtPlatform implements it, tests pass a scripted fake.
+// (header only), so that models and rules can use it; QtPlatform implements it, tests pass a
+// scripted fake.
 #include <optional>
 #include <string>
 
@@ -33,8 +34,7 @@ class Platform {
   // A modal input box: the typed text, empty when cancelled.
   virtual std::string AskText(const std::string& prompt, const std::string& title) = 0;
   // The Open dialog: the chosen file's full path, or nothing when cancelled.
-  virtual std::optional<std::string> ChooseFile(const std::string& title,
-                                                const std::string& filter,
+  virtual std::optional<std::string> ChooseFile(const std::string& title, const std::string& filter,
                                                 const std::string& folder) = 0;
   // Opens a web address in the default browser. Callers check IsWebAddress first.
   virtual void OpenWebAddress(const std::string& link) = 0;
