@@ -99,6 +99,11 @@ TEST(MenuWindow, TheFocusedButtonAnswersEnter) {
     QTest::keyClick(button, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     EXPECT_EQ(navigator.calls, c.calls) << c.button;
   }
+  // The focused button is marked, for a look by eye: VELMORA_SCREENSHOTS=<folder>.
+  if (const QByteArray shots = qgetenv("VELMORA_SCREENSHOTS"); !shots.isEmpty()) {
+    Find<QPushButton>(window, "Options_btn")->setFocus();
+    window.grab().save(QString::fromUtf8(shots) + "/menu_focus.png");
+  }
 }
 
 TEST(MenuWindow, CloseFromTheWindowManagerQuitsLikeQuitVelm) {
