@@ -1,7 +1,5 @@
 #include "app/application.h"
 
-#include <malloc.h>
-
 #include <QApplication>
 #include <QDir>
 
@@ -93,9 +91,6 @@ void Application::CloseSetup() {
   SetupWindow* window = setupWindow_.data();
   setupWindow_.clear();
   window->hide();
-  // A big realmling folder leaves the allocator holding freed pages of the listing and its
-  // icons; they go back to the system once the window has gone.
-  connect(window, &QObject::destroyed, [] { malloc_trim(0); });
   window->deleteLater();
 }
 

@@ -1,13 +1,13 @@
 #include "common/key_file.h"
 
-#include <algorithm>
-#include <array>
-#include <optional>
-
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/file_io.h"
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <optional>
+
+#include "common/key_lines.h"
 
 namespace velmora {
 
@@ -15,8 +15,9 @@ namespace {
 
 constexpr std::string_view kSection = "Velm";
 constexpr std::size_t kMaxValue = 255;
-// The read buffer is kept between reads up to this size; a bigger file's is given back.
-constexpr std::size_t kKeptBuffer = 64 * 1024;
+// Of a value, enough is kept to cut it to 255 characters after taking off a quote at each end.
+constexpr std::size_t kValueKept = kMaxValue + 2;
+constexpr std::string_view kAddedLineEnd = "\r\n";
 
 // Code points of bytes 0x80..0x9F in Windows-1252; 0 where the byte is undefined.
 constexpr std::array<char32_t, 32> kHighTable = {
@@ -50,73 +51,18 @@ char ToCp1252(char32_t cp) {
   return '?';
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]);
-    unsigned char y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-    if (x != y) return false;
+// A stored value as Leer_Ini gives it: blanks at its ends and one pair of quotation marks
+// around it taken off, cut to 255 characters.
+std::string CleanValue(const BoundedText& value) {
+  const std::string_view kept = value.Kept();
+  const std::uint64_t length = value.Length();
+  if (length >= 2 && (kept.front() == '"' || kept.front() == '\'') &&
+      value.Last() == kept.front()) {
+    return std::string(
+        kept.substr(1, static_cast<std::size_t>(std::min<std::uint64_t>(length - 2, kMaxValue))));
   }
-  return true;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-// Walks the lines of `content` in one pass, each without its line end, as views into the
-// content: no line is copied. `visit(line, start, end)` gets the line and the offsets of its
-// first byte and of its line end; it returns false to stop.
-template <typename Visit>
-void ForEachLine(std::string_view content, Visit visit) {
-  std::size_t start = 0;
-  while (start < content.size()) {
-    std::size_t end = content.find('\n', start);
-    if (end == std::string_view::npos) end = content.size();
-    std::size_t stop = end;
-    if (stop > start && content[stop - 1] == '\r') --stop;
-    if (!visit(content.substr(start, stop - start), start, stop)) return;
-    start = end + 1;
-  }
-}
-
-// The section name when the line is a section header.
-bool SectionHeader(std::string_view line, std::string_view& name) {
-  std::string_view trimmed = Trim(line);
-  if (trimmed.size() < 2 || trimmed.front() != '[') return false;
-  std::size_t close = trimmed.find(']');
-  if (close == std::string_view::npos) return false;
-  name = Trim(trimmed.substr(1, close - 1));
-  return true;
-}
-
-// The key name and the raw value when the line is a key line.
-bool KeyLine(std::string_view line, std::string_view& name, std::string_view& value) {
-  std::size_t equals = line.find('=');
-  if (equals == std::string_view::npos) return false;
-  std::string_view trimmed = Trim(line);
-  if (trimmed.empty() || trimmed.front() == ';') return false;
-  name = Trim(line.substr(0, equals));
-  value = line.substr(equals + 1);
-  return true;
-}
-
-std::string CleanValue(std::string_view raw) {
-  std::string_view value = Trim(raw);
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-      value.back() == value.front()) {
-    value = value.substr(1, value.size() - 2);
-  }
-  if (value.size() > kMaxValue) value = value.substr(0, kMaxValue);
-  return std::string(value);
+  return std::string(
+      kept.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(length, kMaxValue))));
 }
 
 std::string OneLine(std::string_view value) {
@@ -124,6 +70,216 @@ std::string OneLine(std::string_view value) {
   std::replace(text.begin(), text.end(), '\r', ' ');
   std::replace(text.begin(), text.end(), '\n', ' ');
   return text;
+}
+
+// Hands the file's bytes to the scanner as they are read, until it has what it wants.
+class ScanFeeder : public PieceVisitor {
+ public:
+  explicit ScanFeeder(KeyLineScanner& scanner) : scanner_(scanner) {}
+  bool Data(std::string_view bytes) override {
+    scanner_.Feed(bytes);
+    return !scanner_.Stopped();
+  }
+  bool Zeros(std::uint64_t count) override {
+    scanner_.FeedZeros(count);
+    return !scanner_.Stopped();
+  }
+
+ private:
+  KeyLineScanner& scanner_;
+};
+
+bool ScanFile(RegularFile& file, KeyLineScanner& scanner) {
+  ScanFeeder feeder(scanner);
+  if (!file.Visit(0, RegularFile::kToEnd, feeder)) return false;
+  scanner.Finish();
+  return true;
+}
+
+// Key names are plain ASCII, which the code page leaves as it is.
+std::string DiskKey(std::string_view key) {
+  const bool ascii = std::all_of(key.begin(), key.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return ascii ? std::string(key) : Utf8ToCp1252(key);
+}
+
+// Answers the keys asked for from the lines of section Velm, each from the first line of its
+// name; wants no more of the file once every key has its answer.
+class KeyAnswers : public LineSink {
+ public:
+  explicit KeyAnswers(std::span<const KeyQuery> queries) {
+    keys_.reserve(queries.size());
+    for (const KeyQuery& query : queries) {
+      keys_.push_back(DiskKey(query.key));
+      longest_ = std::max(longest_, keys_.back().size());
+    }
+    answers_.resize(queries.size());
+    open_ = queries.size();
+  }
+  std::size_t LongestKey() const { return longest_; }
+
+  bool Line(const ScannedLine& line) override {
+    if (line.kind == LineKind::Header) {
+      inSection_ = line.velm;
+    } else if (line.kind == LineKind::Key && inSection_ && line.name->Whole()) {
+      for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (answers_[i] || !EqualNoCase(line.name->Kept(), keys_[i])) continue;
+        answers_[i] = Cp1252ToUtf8(CleanValue(*line.value));
+        --open_;
+      }
+    }
+    return open_ > 0;
+  }
+
+  std::vector<std::string> Answers(std::span<const KeyQuery> queries) {
+    std::vector<std::string> result;
+    result.reserve(queries.size());
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+      result.push_back(answers_[i] ? std::move(*answers_[i]) : std::string(queries[i].fallback));
+    }
+    return result;
+  }
+
+ private:
+  std::vector<std::string> keys_;
+  std::vector<std::optional<std::string>> answers_;
+  std::size_t longest_ = 0;
+  std::size_t open_ = 0;
+  bool inSection_ = false;
+};
+
+// Where a line of the first section Velm stands in the file.
+struct LinePlace {
+  std::uint64_t start = 0;
+  std::uint64_t stop = 0;
+  LineEnd end = LineEnd::None;
+};
+
+// What a write needs to know of the file as it is: the first section Velm, the first line of
+// each key to be written in it, and its last line that is not blank. Reading stops at the end of
+// that section; without one, the file is read to its end to learn how it ends.
+class WritePlan : public LineSink {
+ public:
+  explicit WritePlan(const std::vector<std::string>& keys) : keys_(keys), found_(keys.size()) {
+    for (const std::string& key : keys_) longest_ = std::max(longest_, key.size());
+  }
+  std::size_t LongestKey() const { return longest_; }
+
+  bool Line(const ScannedLine& line) override {
+    lastEnd_ = line.end;
+    if (line.kind == LineKind::Header) {
+      if (inSection_) return false;  // the section has ended
+      if (!line.velm) return true;
+      inSection_ = true;
+      section_ = true;
+      last_ = {line.start, line.stop, line.end};
+      return true;
+    }
+    if (!inSection_ || line.kind == LineKind::Blank) return true;
+    last_ = {line.start, line.stop, line.end};
+    if (line.kind == LineKind::Key && line.name->Whole()) {
+      for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (!found_[i] && EqualNoCase(line.name->Kept(), keys_[i])) found_[i] = last_;
+      }
+    }
+    return true;
+  }
+
+  // The splices that leave what writing `lines` (the "key=value" line of each key, in order)
+  // one after another would leave in a file of `size` bytes.
+  std::vector<Splice> Splices(const std::vector<std::size_t>& slots,
+                              const std::vector<std::string>& lines, std::uint64_t size) const {
+    // A key already in the section has its line replaced; a key that is not gets a new line,
+    // which a later write of the same key replaces in turn.
+    std::vector<std::optional<std::string>> replaced(keys_.size());
+    std::vector<std::optional<std::size_t>> addedAt(keys_.size());
+    std::vector<std::string> added;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::size_t slot = slots[i];
+      if (found_[slot]) {
+        replaced[slot] = lines[i];
+      } else if (addedAt[slot]) {
+        added[*addedAt[slot]] = lines[i];
+      } else {
+        addedAt[slot] = added.size();
+        added.push_back(lines[i]);
+      }
+    }
+
+    std::vector<Splice> splices;
+    bool lastLineEnded = false;  // a replaced last line of the file got its line end
+    for (std::size_t slot = 0; slot < keys_.size(); ++slot) {
+      if (!replaced[slot]) continue;
+      const LinePlace& place = *found_[slot];
+      Splice splice{place.start, place.stop, *replaced[slot]};
+      if (place.end == LineEnd::None) {
+        // Every line a write leaves has its line end, also one that ended the file.
+        splice.text += kAddedLineEnd;
+        lastLineEnded = true;
+      }
+      splices.push_back(std::move(splice));
+    }
+    if (!added.empty()) {
+      std::string text;
+      std::uint64_t at = size;
+      // The line that the new lines follow is ended with CR LF when it had no end or a lone
+      // CR, which some readers would not take for a line end.
+      auto endFirst = [&](LineEnd end) {
+        if (end == LineEnd::None && !lastLineEnded) text += kAddedLineEnd;
+        if (end == LineEnd::Cr) text += '\n';
+      };
+      if (section_) {
+        at = last_.stop + LineEndBytes(last_.end).size();
+        endFirst(last_.end);
+      } else {
+        if (size > 0) endFirst(lastEnd_);
+        text += '[';
+        text += kSection;
+        text += ']';
+        text += kAddedLineEnd;
+      }
+      for (const std::string& line : added) {
+        text += line;
+        text += kAddedLineEnd;
+      }
+      splices.push_back({at, at, std::move(text)});
+    }
+    std::sort(splices.begin(), splices.end(),
+              [](const Splice& a, const Splice& b) { return a.from < b.from; });
+    return splices;
+  }
+
+ private:
+  const std::vector<std::string>& keys_;
+  std::vector<std::optional<LinePlace>> found_;
+  std::size_t longest_ = 0;
+  bool inSection_ = false;
+  bool section_ = false;
+  LinePlace last_;  // the section's last line that is not blank (its header at first)
+  LineEnd lastEnd_ = LineEnd::None;  // how the file's last line ends
+};
+
+// Whether `line` reads back as a key line of `key`: else a later write or read of the key would
+// not find it.
+bool ReadsBackAs(std::string_view line, std::string_view key) {
+  class Check : public LineSink {
+   public:
+    explicit Check(std::string_view key) : key_(key) {}
+    bool Line(const ScannedLine& line) override {
+      ++lines;
+      ok = line.kind == LineKind::Key && line.name->Whole() && EqualNoCase(line.name->Kept(), key_);
+      return true;
+    }
+    int lines = 0;
+    bool ok = false;
+
+   private:
+    std::string_view key_;
+  } check(key);
+  KeyLineScanner scanner(check, key.size(), 0);
+  scanner.Feed(line);
+  scanner.Finish();
+  return check.lines == 1 && check.ok;
 }
 
 }  // namespace
@@ -192,45 +348,19 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+std::vector<std::string> ReadKeys(const std::string& path, std::span<const KeyQuery> keys) {
+  KeyAnswers answers(keys);
+  RegularFile file(path);
+  if (file.Opened()) {
+    KeyLineScanner scanner(answers, answers.LongestKey(), kValueKept);
+    ScanFile(file, scanner);
+  }
+  return answers.Answers(keys);
+}
+
 std::string Leer_Ini(const std::string& path, std::string_view key, std::string_view fallback) {
-  // The file's bytes go into one buffer kept for the thread, so the 24 reads of a realmling
-  // file cost no allocation each; only the bytes are kept, never what they said.
-  thread_local std::string content;
-  struct Release {
-    ~Release() {
-      if (content.capacity() > kKeptBuffer) std::string().swap(content);
-    }
-  } release;
-  if (!ReadRegularFile(path, content)) return std::string(fallback);
-  // Key names are plain ASCII, which the code page leaves as it is.
-  std::string converted;
-  const bool ascii = std::all_of(key.begin(), key.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 0x80;
-  });
-  if (!ascii) converted = Utf8ToCp1252(key);
-  const std::string_view wanted = ascii ? key : std::string_view(converted);
-  // The first non-blank character a key line of `wanted` can begin with: lines that begin
-  // otherwise are passed over without being taken apart.
-  const char first = wanted.empty() ? '=' : LowerAscii(wanted.front());
-  bool inSection = false;
-  std::optional<std::string> found;
-  ForEachLine(content, [&](std::string_view line, std::size_t, std::size_t) {
-    std::size_t lead = 0;
-    while (lead < line.size() && IsBlank(line[lead])) ++lead;
-    if (lead == line.size()) return true;
-    const char opening = line[lead];
-    std::string_view name;
-    std::string_view value;
-    if (opening == '[' && SectionHeader(line, name)) {
-      inSection = EqualNoCase(name, kSection);
-    } else if (inSection && LowerAscii(opening) == first && KeyLine(line, name, value) &&
-               EqualNoCase(name, wanted)) {
-      found = Cp1252ToUtf8(CleanValue(value));
-      return false;
-    }
-    return true;
-  });
-  return found ? *found : std::string(fallback);
+  const KeyQuery query{key, fallback};
+  return std::move(ReadKeys(path, std::span<const KeyQuery>(&query, 1)).front());
 }
 
 std::string Leer_Ini(const std::string& path, std::string_view key, int fallback) {
@@ -243,96 +373,77 @@ std::string Leer_Ini(const std::string& path, std::string_view key, const char* 
   return Leer_Ini(path, key, std::string_view(fallback));
 }
 
-void Grabar_Ini(const std::string& path, std::string_view key, std::string_view value) {
+WriteOutcome WriteKeys(const std::string& path, std::span<const KeyValue> keys) {
+  if (keys.empty()) return {};
+  // The lines to be written, and for each the place of its key among the different keys
+  // (names that differ only in letter case are one key).
+  std::vector<std::string> distinct;
+  std::vector<std::size_t> slots;
+  std::vector<std::string> lines;
+  for (const KeyValue& pair : keys) {
+    const std::string diskKey = DiskKey(pair.key);
+    std::string line = diskKey + "=" + Utf8ToCp1252(OneLine(pair.value));
+    if (!ReadsBackAs(line, diskKey)) {
+      return {"Could not write " + path + ": \"" + pair.key + "\" cannot be the name of a key."};
+    }
+    auto same = std::find_if(distinct.begin(), distinct.end(),
+                             [&](const std::string& known) { return EqualNoCase(known, diskKey); });
+    slots.push_back(static_cast<std::size_t>(same - distinct.begin()));
+    if (same == distinct.end()) distinct.push_back(diskKey);
+    lines.push_back(std::move(line));
+  }
+
   // A key file that is a symbolic link is written through: the link stays as the player made it.
   const std::string target = WriteTarget(path);
   const std::size_t slash = target.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : target.substr(0, slash);
   struct stat folderInfo {};
-  if (stat(folder.c_str(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode)) return;
+  if (stat(folder.c_str(), &folderInfo) != 0) return WriteFailure(path, errno);
+  if (!S_ISDIR(folderInfo.st_mode)) return WriteFailure(path, ENOTDIR);
 
-  std::string content;
+  WritePlan plan(distinct);
+  std::optional<RegularFile> old;
+  std::uint64_t size = 0;
   struct stat info {};
-  bool existed = lstat(target.c_str(), &info) == 0;
-  if (existed) {
-    if (!S_ISREG(info.st_mode) || !ReadRegularFile(target, content)) return;
-    // A file that exists but may not be written keeps its content.
-    if (access(target.c_str(), W_OK) != 0) return;
+  if (lstat(target.c_str(), &info) == 0) {
+    // A named pipe, a folder or a link that leads nowhere (a loop) is not the player's key file.
+    if (S_ISDIR(info.st_mode)) return WriteFailure(path, EISDIR);
+    if (S_ISLNK(info.st_mode)) return WriteFailure(path, ELOOP);
+    if (!S_ISREG(info.st_mode)) return WriteFailure(path, kNotARegularFile);
+    // A file that may not be written keeps its content.
+    if (access(target.c_str(), W_OK) != 0) return WriteFailure(path, errno);
+    old.emplace(target);
+    if (!old->Opened()) return WriteFailure(path, old->Error());
+    KeyLineScanner scanner(plan, plan.LongestKey(), 0);
+    if (!ScanFile(*old, scanner)) return WriteFailure(path, old->Error());
+    size = scanner.Offset();  // all of it, when no section stopped the reading
+  } else if (errno != ENOENT) {
+    return WriteFailure(path, errno);
   }
-
-  const std::string diskKey = Utf8ToCp1252(key);
-  const std::string newLine = diskKey + "=" + Utf8ToCp1252(OneLine(value));
-  const std::string_view end = content.find("\r\n") != std::string::npos ? "\r\n" : "\n";
-
-  // One pass finds the key's line, or where a new line goes: after the last non-blank line of
-  // the section. Everything else of the file is kept byte for byte.
-  bool inSection = false;
-  bool sectionFound = false;
-  bool replaced = false;
-  std::size_t replaceFrom = 0;
-  std::size_t replaceTo = 0;
-  std::size_t insertAt = 0;  // the end of the last non-blank line of the section
-  ForEachLine(content, [&](std::string_view line, std::size_t start, std::size_t stop) {
-    std::string_view name;
-    std::string_view raw;
-    if (SectionHeader(line, name)) {
-      if (inSection) return false;
-      inSection = EqualNoCase(name, kSection);
-      if (inSection) {
-        sectionFound = true;
-        insertAt = stop;
-      }
-    } else if (inSection) {
-      if (KeyLine(line, name, raw) && EqualNoCase(name, diskKey)) {
-        replaced = true;
-        replaceFrom = start;
-        replaceTo = stop;
-        return false;
-      }
-      if (!Trim(line).empty()) insertAt = stop;
-    }
-    return true;
-  });
-
-  std::string updated;
-  updated.reserve(content.size() + newLine.size() + 16);
-  if (replaced) {
-    updated.append(content, 0, replaceFrom);
-    updated += newLine;
-    updated.append(content, replaceTo, std::string::npos);
-  } else if (sectionFound) {
-    // insertAt is the end of a line: the new line follows that line's own line end.
-    std::size_t lineEnd = insertAt;
-    if (lineEnd < content.size() && content[lineEnd] == '\r') ++lineEnd;
-    if (lineEnd < content.size() && content[lineEnd] == '\n') ++lineEnd;
-    updated.append(content, 0, lineEnd);
-    if (lineEnd == insertAt) updated += end;  // the section's last line ended the file
-    updated += newLine;
-    updated += end;
-    updated.append(content, lineEnd, std::string::npos);
-  } else {
-    updated = content;
-    if (!updated.empty() && updated.back() != '\n') updated += end;
-    updated += "[" + std::string(kSection) + "]";
-    updated += end;
-    updated += newLine;
-    updated += end;
+  const std::vector<Splice> splices = plan.Splices(slots, lines, size);
+  WriteOutcome outcome = ReplaceFile(target, old ? &*old : nullptr, splices, splices.front().from);
+  const std::size_t named = outcome.failure.find(target);
+  if (named != std::string::npos && target != path) {
+    outcome.failure.replace(named, target.size(), path);  // the player knows it by the link
   }
-  if (replaced && replaceTo == content.size() && !content.empty()) {
-    // The replaced line ended the file without a line end: it gets one, like every written line.
-    updated += end;
-  }
-  ReplaceFileContent(target, updated);
+  return outcome;
 }
 
-void Grabar_Ini(const std::string& path, std::string_view key, int value) {
-  Grabar_Ini(path, key, std::string_view(ValueText(value)));
+WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, std::string_view value) {
+  const KeyValue pair{std::string(key), std::string(value)};
+  return WriteKeys(path, std::span<const KeyValue>(&pair, 1));
 }
-void Grabar_Ini(const std::string& path, std::string_view key, bool value) {
-  Grabar_Ini(path, key, std::string_view(ValueText(value)));
+
+WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, int value) {
+  return Grabar_Ini(path, key, std::string_view(ValueText(value)));
 }
-void Grabar_Ini(const std::string& path, std::string_view key, const char* value) {
-  Grabar_Ini(path, key, std::string_view(value));
+WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, bool value) {
+  return Grabar_Ini(path, key, std::string_view(ValueText(value)));
+}
+WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, const char* value) {
+  return Grabar_Ini(path, key, std::string_view(value));
 }
 
 }  // namespace velmora

@@ -1,29 +1,54 @@
 #pragma once
-// Key files: INI-style text with the single section [Velm], read and written one key at a
-// time. Texts are UTF-8 in the game and Windows-1252 on disk.
+// Key files: INI-style text with the single section [Velm]. Texts are UTF-8 in the game and
+// Windows-1252 on disk. A line ends at CR LF, LF or a lone CR, and the last line may have no end.
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "common/file_io.h"
 
 namespace velmora {
 
 // The value of `key` in section Velm of the file at `path`, at most 255 characters, or
 // `fallback` when the file, the section or the key is missing, or when the path names no regular
-// file (a named pipe or a device is never opened for reading). Never fails. Each call reads the
-// file afresh in one pass over its bytes, so reading many keys costs in step with the file's size.
+// file (a named pipe or a device is never opened for reading). Never fails; reads a file of any
+// size in the same small memory.
 std::string Leer_Ini(const std::string& path, std::string_view key, std::string_view fallback);
 std::string Leer_Ini(const std::string& path, std::string_view key, int fallback);
 std::string Leer_Ini(const std::string& path, std::string_view key, bool fallback);
 std::string Leer_Ini(const std::string& path, std::string_view key, const char* fallback);
 
-// Stores `value` under `key` in section Velm, creating the key, the section or the file.
-// Reports nothing: when the file cannot be written it stays as it was. The old file is only
-// ever replaced whole, by one rename of a flushed copy, so a failed or killed write never leaves
-// half a file; the file keeps its permission bits, and a file that is a symbolic link is written
-// through to its target.
-void Grabar_Ini(const std::string& path, std::string_view key, std::string_view value);
-void Grabar_Ini(const std::string& path, std::string_view key, int value);
-void Grabar_Ini(const std::string& path, std::string_view key, bool value);
-void Grabar_Ini(const std::string& path, std::string_view key, const char* value);
+struct KeyQuery {
+  std::string_view key;
+  std::string_view fallback;
+};
+
+// The answers to several Leer_Ini calls on one file, in the order asked, from one reading of
+// it: the same answers as one call for each key would give while the file does not change.
+std::vector<std::string> ReadKeys(const std::string& path, std::span<const KeyQuery> keys);
+
+// Stores `value` under `key` in section Velm, creating the key, the section or the file. A key
+// that is there has its line replaced where it stands; a new one is added after the section's
+// last line, ended with CR LF; the rest of the file is kept byte for byte. The file is written
+// through a symbolic link and keeps its permission bits; it is replaced whole, so a failed or
+// killed write never leaves half a file (see ReplaceFile). Says what went wrong when the file
+// could not be written, and then leaves it as it was.
+WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, std::string_view value);
+WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, int value);
+WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, bool value);
+WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, const char* value);
+
+struct KeyValue {
+  std::string key;
+  std::string value;
+};
+
+// Several Grabar_Ini calls on one file, in order, in one write: the file gets the bytes that
+// the calls one after another would leave, and it is replaced once. A key that would not read
+// back as itself (one with "=", a line break, blanks at its ends) is refused, and nothing is
+// written.
+WriteOutcome WriteKeys(const std::string& path, std::span<const KeyValue> keys);
 
 // The text form of a value: decimal digits for numbers, "True"/"False" for truth values.
 inline std::string ValueText(bool value) { return value ? "True" : "False"; }

@@ -124,9 +124,9 @@ void CreatorModel::GenerateRealmling() {
 }
 
 void CreatorModel::GenerateLanguage() {
-  if (!WriteLanguageFile(languageRows, languageName, author, folder_)) {
-    ShowFailure("The language was not generated: \"" + languageName +
-                "\" cannot be used to name its file.");
+  const WriteOutcome outcome = WriteLanguageFile(languageRows, languageName, author, folder_);
+  if (!outcome.Ok()) {
+    ShowFailure(outcome.failure);
     return;
   }
   platform_.ShowMessage(languageName + " was succesfully generated in the Languages folder.",

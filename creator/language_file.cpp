@@ -103,15 +103,21 @@ std::string LanguageValue(const std::string& text) {
   return oneLine;
 }
 
-bool WriteLanguageFile(const std::vector<LanguageRow>& rows, const std::string& language,
-                       const std::string& author, const DataFolder& folder) {
+WriteOutcome WriteLanguageFile(const std::vector<LanguageRow>& rows, const std::string& language,
+                               const std::string& author, const DataFolder& folder) {
   const std::string fileName = LanguageFileName(language);
-  if (!IsPlainFileName(fileName)) return false;
-  const std::string path = folder.Languages() + "/" + fileName;
-  for (const LanguageRow& row : rows) Grabar_Ini(path, row.key, LanguageValue(row.text));
-  Grabar_Ini(path, "Author", author);
-  Grabar_Ini(path, "Language", fileName);
-  return true;
+  if (!IsPlainFileName(fileName)) {
+    return {"The language was not generated: \"" + language +
+            "\" cannot be used to name its file."};
+  }
+  std::vector<KeyValue> keys;
+  keys.reserve(rows.size() + 2);
+  for (const LanguageRow& row : rows) keys.push_back({row.key, LanguageValue(row.text)});
+  keys.push_back({"Author", author});
+  keys.push_back({"Language", fileName});
+  WriteOutcome outcome = WriteKeys(folder.Languages() + "/" + fileName, keys);
+  if (!outcome.Ok()) outcome.failure = "The language was not generated. " + outcome.failure;
+  return outcome;
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/data_folder.h"
+#include "common/file_io.h"
 
 namespace velmora {
 
@@ -27,9 +28,10 @@ std::string LanguageFileName(const std::string& language);
 // blanks (the editor always ends its text with one).
 std::string LanguageValue(const std::string& text);
 
-// Writes every row's key with its text, then Author and Language, into the language's file.
-// Returns false, writing nothing, when the language name cannot name a file there.
-bool WriteLanguageFile(const std::vector<LanguageRow>& rows, const std::string& language,
-                       const std::string& author, const DataFolder& folder);
+// Writes every row's key with its text, then Author and Language, into the language's file, in
+// one write. Says what went wrong, having written nothing, when the language name cannot name a
+// file there or the file cannot be written.
+WriteOutcome WriteLanguageFile(const std::vector<LanguageRow>& rows, const std::string& language,
+                               const std::string& author, const DataFolder& folder);
 
 }  // namespace velmora

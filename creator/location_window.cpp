@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "play/gameplay_window_markers.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -53,8 +54,7 @@ class MapPicture : public QLabel {
 }  // namespace
 
 LocationWindow::LocationWindow(LocationModel& model, QWidget* parent)
-    : QDialog(parent, kFixedDialogFlags),
-      model_(model) {
+    : QDialog(parent, kFixedDialogFlags), model_(model) {
   setObjectName("Set_Location");
   setWindowTitle(Text(kLocationCaption));
   setFixedSize(TwipSize(kClientWidth, kClientHeight));
@@ -69,6 +69,14 @@ LocationWindow::LocationWindow(LocationModel& model, QWidget* parent)
   map->pointerMoved = [this](float x, float y) { model_.MovePointer(x, y); };
   map->clicked = [this] { Run([this] { model_.ClickMap(); }); };
   map_ = map;
+  // The built-in realmlings' markers, as the game window's map of this region draws them; the
+  // pointer passes through them to the map, so a click beside or on one places the new marker.
+  for (const PlacedMarker& placed : BuiltInMarkersOf(model_.mapIndex, BuiltInMarkerPositions())) {
+    auto* marker = new QLabel(map);
+    marker->setObjectName(Text(placed.ObjectName));
+    marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PlaceMarker(marker, placed);
+  }
 
   // Above the map, so a click on the marker stays with the marker.
   marker_ = new ClickableLabel(this);

@@ -90,7 +90,16 @@ RealmlingWriteResult WriteRealmling(const RealmlingRecord& record, const DataFol
 
   const std::string realmlings = folder.Realmlings();
   const std::string keyFile = realmlings + "/" + RealmlingKeyFileName(record.name);
-  for (const auto& [key, value] : RealmlingKeyValues(record)) Grabar_Ini(keyFile, key, value);
+  std::vector<KeyValue> keys;
+  for (auto& [key, value] : RealmlingKeyValues(record)) {
+    keys.push_back({std::move(key), std::move(value)});
+  }
+  // The key file is written once with all its keys; when that fails, no picture is copied.
+  const WriteOutcome outcome = WriteKeys(keyFile, keys);
+  if (!outcome.Ok()) {
+    result.failure = "The realmling was not generated. " + outcome.failure;
+    return result;
+  }
   result.keysWritten = true;
 
   const std::string transparentTarget = realmlings + "/" + RealmlingTransparentName(record.name);

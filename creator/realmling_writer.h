@@ -68,8 +68,9 @@ struct RealmlingWriteResult {
   std::string failure;       // what went wrong, for the critical message box
 };
 
-// Writes the key file, one key at a time, then copies the two pictures. A name that cannot name
-// the files writes nothing. A failed copy stops there; the keys already written stay.
+// Writes the key file with its 25 keys in one write, then copies the two pictures. A name that
+// cannot name the files, or a key file that cannot be written, writes nothing more. A failed
+// copy stops there; the keys written stay.
 RealmlingWriteResult WriteRealmling(const RealmlingRecord& record, const DataFolder& folder,
                                     Platform& platform);
 

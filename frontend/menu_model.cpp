@@ -47,10 +47,13 @@ bool MenuModel::Load() {
   PlayMusic();
   // A language file named with a folder part would reach outside the languages folder.
   if (IsPlainFileName(game_.LanguageFile)) {
-    std::string languagePath = folder_.Languages() + "/" + game_.LanguageFile;
+    std::vector<KeyQuery> queries;
     for (std::size_t i = 0; i < captions_.size(); ++i) {
-      captions_[i] = Leer_Ini(languagePath, kMenuCaptionKeys[i], captions_[i]);
+      queries.push_back({kMenuCaptionKeys[i], captions_[i]});
     }
+    std::vector<std::string> read =
+        ReadKeys(folder_.Languages() + "/" + game_.LanguageFile, queries);
+    for (std::size_t i = 0; i < captions_.size(); ++i) captions_[i] = std::move(read[i]);
   }
   platform_.ShowMessage(EditionNoticeText(), std::string(kEditionNoticeTitle),
                         MessageIcon::Information, MessageButtons::Ok);
@@ -82,7 +85,9 @@ void MenuModel::ClickLabel2(int index) {
   if (index == 1) OpenLinkIfWebAddress(platform_, std::string(kOutsideLinks.DonationLink));
 }
 
-void MenuModel::ClickAd() { OpenLinkIfWebAddress(platform_, std::string(kOutsideLinks.MenuAdLink)); }
+void MenuModel::ClickAd() {
+  OpenLinkIfWebAddress(platform_, std::string(kOutsideLinks.MenuAdLink));
+}
 
 void MenuModel::PlayMusic() {
   platform_.PlayMedia(MediaChannel::MenuMusic, folder_.Path("sound/Main.mp3"), true);

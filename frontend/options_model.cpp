@@ -1,6 +1,7 @@
 #include "frontend/options_model.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "common/key_file.h"
 
@@ -25,17 +26,22 @@ void OptionsModel::ClickSetLanguage() {
     if (selectedLanguage >= 0 && selectedLanguage < static_cast<int>(languages.size())) {
       choice = languages[static_cast<std::size_t>(selectedLanguage)];
     }
-    Grabar_Ini(folder_.ConfigIni(), "Language", choice);
+    const WriteOutcome outcome = Grabar_Ini(folder_.ConfigIni(), "Language", choice);
+    if (!outcome.Ok()) throw std::runtime_error(outcome.failure);
     platform_.ShowMessage(choice + " was selected as the main language.", kDefaultTitle,
                           MessageIcon::Information, MessageButtons::Ok);
   } catch (const std::exception& failure) {
-    platform_.ShowMessage(failure.what(), kDefaultTitle, MessageIcon::Critical,
-                          MessageButtons::Ok);
+    platform_.ShowMessage(failure.what(), kDefaultTitle, MessageIcon::Critical, MessageButtons::Ok);
   }
 }
 
 void OptionsModel::ClickSetPlayerName() {
-  Grabar_Ini(folder_.ConfigIni(), "Player", playerName);
+  const WriteOutcome outcome = Grabar_Ini(folder_.ConfigIni(), "Player", playerName);
+  if (!outcome.Ok()) {
+    platform_.ShowMessage("The player name was not stored. " + outcome.failure, kDefaultTitle,
+                          MessageIcon::Critical, MessageButtons::Ok);
+    return;
+  }
   platform_.ShowMessage("Player name has been succesfully modified.", kDefaultTitle,
                         MessageIcon::Information, MessageButtons::Ok);
 }

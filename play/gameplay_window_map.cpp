@@ -1,13 +1,12 @@
 #include "play/gameplay_window_map.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QVariant>
 
 #include "common/codes.h"
+#include "play/gameplay_window_markers.h"
 #include "play/gameplay_window_tab_widgets.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -23,26 +22,6 @@ using tabs::Text;
 
 const QColor kSea(163, 201, 228);
 const QColor kPanelColour(255, 250, 235);
-constexpr int kMarkerSize = 33;
-
-// A realmling's marker; a missing picture gives a round pin, gold for the player.
-pictures::Picture MarkerPicture(int owner, int id, const std::string& path) {
-  pictures::Picture picture;
-  picture.path = path.empty() ? pictures::Marker(id) : Text(path);
-  picture.standIn = [owner](QPainter& painter, const QRect& place) {
-    const QRectF pin = QRectF(place).adjusted(4, 4, -4, -4);
-    painter.setPen(QPen(Qt::white, 2));
-    painter.setBrush(owner == 0 ? QColor(230, 170, 20) : QColor(190, 30, 40));
-    painter.drawEllipse(pin);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(pin, Qt::AlignCenter, QString::number(owner));
-  };
-  return picture;
-}
 
 QString MapName(int map) {
   return map >= 0 && map < kMapCount
@@ -52,14 +31,7 @@ QString MapName(int map) {
 
 }  // namespace
 
-const MarkerPositions& MapTab::BuiltInPositions() {
-  static const MarkerPositions positions = [] {
-    QFile table(QStringLiteral(":/data/markers.csv"));
-    if (!table.open(QIODevice::ReadOnly)) return MarkerPositions{};
-    return ParseMarkerPositions(table.readAll().toStdString());
-  }();
-  return positions;
-}
+const MarkerPositions& MapTab::BuiltInPositions() { return BuiltInMarkerPositions(); }
 
 MapTab::MapTab(GameplayState& state, GameWide& game, Platform& platform, QWidget* parent)
     : QWidget(parent),
@@ -127,7 +99,7 @@ void MapTab::BuildPanel() {
 
   picture_ = new QLabel(infoFrame_);
   picture_->setObjectName("IA_img");
-  picture_->setGeometry(8, 30, kMarkerSize, kMarkerSize);
+  picture_->setGeometry(8, 30, kMarkerPixels, kMarkerPixels);
   region_ = Caption(infoFrame_, {}, QRect(48, 28, 160, 18));
   region_->setObjectName("IA_Region_lbl");
   player_ = LockedBox(infoFrame_, "IA_PlayerName_txt", QRect(48, 46, 160, 20));
@@ -234,8 +206,7 @@ void MapTab::PlaceMarkers() {
     auto* marker = new ClickableLabel(region);
     marker->setObjectName(Text(placed.ObjectName));
     marker->setProperty("Tag", QString::number(placed.Owner));
-    marker->setGeometry(PxOfTwips(placed.Left), PxOfTwips(placed.Top), kMarkerSize, kMarkerSize);
-    pictures::Show(marker, MarkerPicture(placed.Owner, placed.RealmlingID, placed.PicturePath));
+    PlaceMarker(marker, placed);
     marker->setCursor(Qt::PointingHandCursor);
     const MapMarker clicked{
         placed.Owner,       placed.RealmlingID, placed.BuiltIn ? -1 : *drawnMap_,

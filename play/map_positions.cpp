@@ -84,7 +84,7 @@ std::optional<int> RegionOfBuiltIn(int id) {
 }
 
 double OnMap(double twips, int mapSize) {
-  const double last = mapSize - kMarkerTwips;
+  const double last = mapSize - kMapPixelTwips;
   if (!(twips > 0.0)) return 0.0;  // NaN too
   return twips > last ? last : twips;
 }
@@ -120,6 +120,19 @@ std::vector<PlacedMarker> MarkersOnMap(const std::vector<MapMarker>& markers, in
     placed.push_back(std::move(shown));
   }
   return placed;
+}
+
+std::vector<PlacedMarker> BuiltInMarkersOf(int region, const MarkerPositions& positions) {
+  if (region < 0 || region >= static_cast<int>(kRegionLastId.size())) return {};
+  std::vector<MapMarker> markers;
+  const int first = region == 0 ? 1 : kRegionLastId[static_cast<std::size_t>(region) - 1] + 1;
+  for (int id = first; id <= kRegionLastId[static_cast<std::size_t>(region)]; ++id) {
+    MapMarker marker;
+    marker.Owner = -1;
+    marker.RealmlingID = id;
+    markers.push_back(marker);
+  }
+  return MarkersOnMap(markers, region, positions);
 }
 
 bool SameMarker(const MapMarker& a, const MapMarker& b) {

@@ -17,8 +17,14 @@ inline constexpr int kMarkerTwips = 495;  // a marker is 33 by 33 pixels
 inline constexpr int kMapWidthTwips = 9000;
 inline constexpr int kMapHeightTwips = 6600;
 
-// A position from a realmling file, kept so that the whole marker stands on its map: a file
-// may hold any number, and a marker off the map could never be clicked.
+// A map's pixel, in twips: the location picker gives positions in whole pixels.
+inline constexpr int kMapPixelTwips = 15;
+
+// A position from a realmling file, as the game map draws it. Every position a click in the
+// location picker gives, 0 up to the map's last pixel, is drawn where the player put it, even
+// when part of the marker then lies beyond the map. A file may hold any number: one that no
+// click gives (below 0, past the map, NaN) goes to the nearest one that a click gives, so that
+// the marker keeps a part on the map where it can be clicked.
 double OnMap(double twips, int mapSize);
 
 // A built-in marker's top-left corner, in twips, on its region map and on the World map.
@@ -62,9 +68,14 @@ struct PlacedMarker {
 
 // The markers that map `map` shows: on a region map the built-in markers of that region at
 // their region positions and the file markers placed on it; on the World map every built-in
-// marker at its world position and no file marker. A file marker stands wholly on its map.
+// marker at its world position and no file marker. A file marker stands where OnMap puts it.
 std::vector<PlacedMarker> MarkersOnMap(const std::vector<MapMarker>& markers, int map,
                                        const MarkerPositions& positions);
+
+// Every built-in marker of region map `region` (MapIndex 0 to 5) in ID order, placed as
+// MarkersOnMap places it, without an owner (-1): what the location picker shows around the
+// marker a player places. None for another map.
+std::vector<PlacedMarker> BuiltInMarkersOf(int region, const MarkerPositions& positions);
 
 bool SameMarker(const MapMarker& a, const MapMarker& b);
 

@@ -1,11 +1,8 @@
 #include "setup/catalogue.h"
 
 #include <algorithm>
-#include <atomic>
 #include <map>
 #include <set>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "common/codes.h"
@@ -83,71 +80,58 @@ struct RealmlingFileKeys {
   std::string whiteName;
 };
 
+// The keys a realmling file is read for, with the defaults of a missing key, in the order of
+// the columns they fill.
+constexpr std::array<KeyQuery, 24> kRealmlingFileQueries = {{
+    {"Name", ""},
+    {"Map_Text", "World"},
+    {"Money", "0"},
+    {"Materials", "0"},
+    {"Food", "0"},
+    {"Population", "0"},
+    {"Technology", "0"},
+    {"Industry", "0"},
+    {"Culture", "0"},
+    {"Health", "0"},
+    {"Ecology", "0"},
+    {"Happiness", "0"},
+    {"Farms", "00"},
+    {"Hospitals", "00"},
+    {"State_Residence", "00"},
+    {"Political_System_ID", ""},
+    {"Religion_ID", ""},
+    {"Economic_Block_ID", ""},
+    {"Facebook_Page", ""},
+    {"Military", "0"},
+    {"Location_X", "0"},
+    {"Location_Y", "0"},
+    {"Image_Transparent", ""},
+    {"Image_White", ""},
+}};
+
+// All 24 keys from one reading of the file.
 RealmlingFileKeys ReadRealmlingFileKeys(const std::string& path) {
-  auto read = [&path](std::string_view key, std::string_view fallback) {
-    return Leer_Ini(path, key, fallback);
-  };
+  std::vector<std::string> read = ReadKeys(path, kRealmlingFileQueries);
   RealmlingFileKeys keys;
   CatalogueRow& row = keys.row;
-  row[kCatName] = read("Name", "");
-  row[kCatRegion] = read("Map_Text", "World");
-  row[kCatMoney] = read("Money", "0");
-  row[kCatMaterials] = read("Materials", "0");
-  row[kCatFood] = read("Food", "0");
-  row[kCatPopulation] = read("Population", "0");
-  row[kCatTechnology] = read("Technology", "0");
-  row[kCatIndustry] = read("Industry", "0");
-  row[kCatCulture] = read("Culture", "0");
-  row[kCatHealth] = read("Health", "0");
-  row[kCatEcology] = read("Ecology", "0");
-  row[kCatHappiness] = read("Happiness", "0");
-  row[kCatFarms] = ZeroInFront(read("Farms", "00"));
-  row[kCatHospitals] = ZeroInFront(read("Hospitals", "00"));
-  row[kCatStateResidence] = ZeroInFront(read("State_Residence", "00"));
-  row[kCatPoliticalSystem] = ZeroInFront(read("Political_System_ID", ""));
-  row[kCatReligion] = ZeroInFront(read("Religion_ID", ""));
-  row[kCatTradeBloc] = TradeBlocCodeOf(read("Economic_Block_ID", ""));
-  row[kCatWebsite] = read("Facebook_Page", "");
-  row[kCatMilitary] = read("Military", "0");
-  row[kCatLocationX] = read("Location_X", "0");
-  row[kCatLocationY] = read("Location_Y", "0");
-  keys.markerName = read("Image_Transparent", "");
-  keys.whiteName = read("Image_White", "");
-  return keys;
-}
-
-// Below this many files the reads are over before helpers would have started.
-constexpr std::size_t kFilesForHelpers = 64;
-constexpr unsigned kMostHelpers = 8;
-
-// The keys of every file, in the listing's order. Each key read opens, reads and closes its
-// file, which is most of the setup window's wait with a big folder: the reads touch nothing
-// but their own file and row, so a big folder's are shared among the processor's cores, and
-// the load goes on only when all are done.
-std::vector<RealmlingFileKeys> ReadAllRealmlingFileKeys(const std::string& realmlings,
-                                                        const std::vector<std::string>& files) {
-  std::vector<RealmlingFileKeys> all(files.size());
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next++; i < files.size(); i = next++) {
-      all[i] = ReadRealmlingFileKeys(realmlings + "/" + files[i]);
-    }
-  };
-  const unsigned helpers =
-      files.size() < kFilesForHelpers
-          ? 0
-          : std::min(kMostHelpers, std::max(1u, std::thread::hardware_concurrency())) - 1;
-  std::vector<std::thread> started;
-  for (unsigned h = 0; h < helpers; ++h) {
-    try {
-      started.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // no more threads to be had: the ones running and this one share the rest
-    }
+  row[kCatName] = std::move(read[0]);
+  row[kCatRegion] = std::move(read[1]);
+  for (int column = kCatMoney; column <= kCatHappiness; ++column) {
+    row[static_cast<std::size_t>(column)] = std::move(read[static_cast<std::size_t>(column)]);
   }
-  work();
-  for (std::thread& helper : started) helper.join();
-  return all;
+  row[kCatFarms] = ZeroInFront(read[12]);
+  row[kCatHospitals] = ZeroInFront(read[13]);
+  row[kCatStateResidence] = ZeroInFront(read[14]);
+  row[kCatPoliticalSystem] = ZeroInFront(read[15]);
+  row[kCatReligion] = ZeroInFront(read[16]);
+  row[kCatTradeBloc] = TradeBlocCodeOf(read[17]);
+  row[kCatWebsite] = std::move(read[18]);
+  row[kCatMilitary] = std::move(read[19]);
+  row[kCatLocationX] = std::move(read[20]);
+  row[kCatLocationY] = std::move(read[21]);
+  keys.markerName = std::move(read[22]);
+  keys.whiteName = std::move(read[23]);
+  return keys;
 }
 
 }  // namespace
@@ -156,12 +140,12 @@ int LoadRealmlingFiles(RealmlingCatalogue& catalogue, const DataFolder& folder,
                        Platform& platform) {
   const std::string realmlings = folder.Realmlings();
   const std::vector<std::string> files = ListFiles(realmlings, ".dat");
-  std::vector<RealmlingFileKeys> allKeys = ReadAllRealmlingFileKeys(realmlings, files);
   std::set<std::string> namesTaken;
   // A picture named by several files (or as both pictures of one) is looked at once.
   std::map<std::string, PictureSize> probed;
   int added = 0;
-  for (RealmlingFileKeys& keys : allKeys) {
+  for (const std::string& file : files) {
+    RealmlingFileKeys keys = ReadRealmlingFileKeys(realmlings + "/" + file);
     // The pictures live beside the key file; a name with a folder part, or one that leads
     // through a link to another place, would reach elsewhere, so it counts as a picture that
     // does not load. So does anything but a regular file: a named pipe would never answer.

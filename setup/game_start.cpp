@@ -1,6 +1,7 @@
 #include "setup/game_start.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/codes.h"
@@ -159,8 +160,8 @@ void SetupPlayerRealmling(const StartSource& source, StartTarget target, GameWid
     PlaceBuiltInMarker(state, 0, id);
   } else if (id > kMaxBuiltInId) {
     if (auto regionMap = RegionMap(game.PlayerInfo.Region)) {
-      PlaceFileMarker(state, 0, id, *regionMap, source.MarkerPicture(id),
-                      NumberOr0(row.LocationX), NumberOr0(row.LocationY));
+      PlaceFileMarker(state, 0, id, *regionMap, source.MarkerPicture(id), NumberOr0(row.LocationX),
+                      NumberOr0(row.LocationY));
     }
   }
 
@@ -168,9 +169,8 @@ void SetupPlayerRealmling(const StartSource& source, StartTarget target, GameWid
   SetupRegionalImprovements(source, target);
 
   // 15. The player's scoreboard row, always the first.
-  state.Scoreboard.insert(state.Scoreboard.begin(),
-                          ScoreRow{row.Name, game.PlayerInfo.PlayerName, row.TotalPoints, "-",
-                                   "Playing"});
+  state.Scoreboard.insert(state.Scoreboard.begin(), ScoreRow{row.Name, game.PlayerInfo.PlayerName,
+                                                             row.TotalPoints, "-", "Playing"});
 }
 
 void SetIATradeOffer(int slot, const StartSource& source, GameWide& game, Chance& chance) {
@@ -297,8 +297,11 @@ void SetupIAPlayer(int slot, int realmlingId, const StartSource& source, StartTa
         plain ? PictureFileInFolder(folder.Realmlings(), name + "_transparent.gif") : "";
     if (!drawn) {
       std::string keyFile = plain ? folder.Realmlings() + "/" + name + ".dat" : "";
-      locationX = plain ? Leer_Ini(keyFile, "Location_X", "0") : "0";
-      locationY = plain ? Leer_Ini(keyFile, "Location_Y", "0") : "0";
+      constexpr std::array<KeyQuery, 2> kLocation = {{{"Location_X", "0"}, {"Location_Y", "0"}}};
+      std::vector<std::string> location =
+          plain ? ReadKeys(keyFile, kLocation) : std::vector<std::string>{"0", "0"};
+      locationX = location[0];
+      locationY = location[1];
     }
     PlaceFileMarker(state, slot, id, map, picture, NumberOr0(locationX), NumberOr0(locationY));
   }

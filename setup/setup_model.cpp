@@ -201,9 +201,15 @@ void SelectrealmlingModel::ClickSaveProfile() {
   if (answer.empty()) return;
   const std::string entry = answer + ".prfl";
   // A name that is no plain file name would write outside the profiles folder: nothing is
-  // stored, as for any name the file system refuses.
+  // stored, as for any name the file system refuses, and the player is told so.
   const std::string path = ProfilePath(folder_, entry);
-  if (!path.empty()) WriteGameProfile(*this, path);
+  const WriteOutcome outcome =
+      path.empty() ? WriteOutcome{"\"" + entry + "\" cannot be used as a file name."}
+                   : WriteGameProfile(*this, path);
+  if (!outcome.Ok()) {
+    platform_.ShowMessage("The game profile was not stored. " + outcome.failure, kDefaultTitle,
+                          MessageIcon::Critical, MessageButtons::Ok);
+  }
   profiles.push_back(entry);
   SelectProfile(static_cast<int>(profiles.size()) - 1);
 }

@@ -16,7 +16,6 @@
 #include <QTreeWidget>
 #include <cmath>
 
-#include "ui/fitted_font.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -36,11 +35,8 @@ constexpr int kIconCacheKilobytes = 16 * 1024;
 const QColor kPaleGreen(192, 255, 192);
 const QColor kLightGreen(128, 255, 128);
 
-
-// The layout was drawn for Sylfaen, 9 point (buttons 9.75). Where another face stands in for it,
-// each control with a caption or fixed entries gets the size at which its texts keep to its box
-// (SetFittedSerifFont), and so do the map list and the list views' column headers; rows and
-// text boxes keep the design size.
+// The window's texts: the game's own face at 9 point, buttons at 9.75. The face is carried with
+// the program, so every caption and fixed entry keeps to its box at these sizes on any system.
 QFont SetupFont(double points, bool bold = false) {
   QFont font(SerifFamily());
   font.setPointSizeF(points);
@@ -57,7 +53,8 @@ QLabel* CaptionLabel(QWidget* parent, const char* name, const char* text, QRect 
   label->setIndent(centred ? 0 : 4);
   label->setStyleSheet(
       QStringLiteral("QLabel { background: %1; border: 1px solid #202020; }").arg(colour.name()));
-  SetFittedSerifFont(label, 9);
+  // Set after the style sheet, which would otherwise give the label the application's face.
+  label->setFont(SetupFont(9));
   return label;
 }
 
@@ -72,7 +69,6 @@ QComboBox* DropDown(QWidget* parent, const char* name, QRect rect) {
 template <std::size_t N>
 void Fill(QComboBox* combo, const std::array<std::string_view, N>& names) {
   for (std::string_view name : names) combo->addItem(Text(name));
-  SetFittedSerifFont(combo, 9);
 }
 
 // A region's colour for a portrait that the program does not carry.
@@ -185,7 +181,6 @@ void SetupWindow::BuildControls() {
   gameType_->setDrawBase(false);
   gameType_->setUsesScrollButtons(false);
   gameType_->setElideMode(Qt::ElideRight);
-  SetFittedSerifFont(gameType_, 9);
 
   openPlay_ = new QFrame(this);
   openPlay_->setObjectName("OpenPlay_frm");
@@ -199,10 +194,8 @@ void SetupWindow::BuildControls() {
   save->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #404040; }"
                                      "QPushButton:pressed { background: #a0e0a0; }")
                           .arg(kPaleGreen.name()));
-  SetFittedSerifFont(save, 9.75);
+  save->setFont(SetupFont(9.75));
   profiles_ = DropDown(openPlay_, "Profiles_cmb", TwipRect(1080, 240, 1815, 360));
-  // Fitted to its fixed first entry; the player's profile names are as long as they chose.
-  SetFittedSerifFont(profiles_, 9, false, {Text(kNoSelectedProfile)});
 
   CaptionLabel(openPlay_, "Label4(0)", "Game map:", TwipRect(120, 720, 1335, 780), kLightGreen,
                false);
@@ -210,11 +203,12 @@ void SetupWindow::BuildControls() {
   map_->setObjectName("Map_cmb");
   map_->setGeometry(TwipRect(1440, 720, 1455, 780));
   map_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  map_->setFont(SetupFont(9));  // in the styled frame, as the opponent list below
+  // "Central/North America" is wider than the list at any size one can read: it takes two lines.
+  map_->setWordWrap(true);
   for (std::string_view name : kMapNames) {
-    auto* item = new QListWidgetItem(Text(name), map_);
-    item->setToolTip(item->text());  // a long name may still end in "..." at the smallest size
+    new QListWidgetItem(Text(name), map_);
   }
-  SetFittedSerifFont(map_, 9);
 
   CaptionLabel(openPlay_, "Label4(4)", "AIs difficulty:", TwipRect(120, 1515, 1335, 360),
                kLightGreen, false);
@@ -243,18 +237,19 @@ void SetupWindow::BuildControls() {
   players_->setRootIsDecorated(false);
   players_->setUniformRowHeights(true);
   players_->setToolTip("Click to change IA properties");
+  // In the styled frame the list and its header take the application's face unless told.
+  players_->setFont(SetupFont(9));
+  players_->header()->setFont(SetupFont(9));
   players_->setHeaderLabels({"Player", "Realmling", "Region/Continent", "Relation"});
   const int playerWidths[] = {1000, 1500, 1440, 1200};
   for (int c = 0; c < 4; ++c) players_->setColumnWidth(c, Px(playerWidths[c]));
   players_->header()->setStretchLastSection(false);
-  SetFittedSerifFont(players_->header(), 9);
 
   CaptionLabel(openPlay_, "Label4(7)", "Realmling:", TwipRect(120, 4200, 1335, 360), kPaleGreen,
                true);
   CaptionLabel(openPlay_, "Label4(8)", "Relation:", TwipRect(1560, 4200, 1335, 360), kPaleGreen,
                true);
   iaRealmling_ = DropDown(openPlay_, "IA_Realmling_cmb", TwipRect(120, 4560, 1335, 360));
-  SetFittedSerifFont(iaRealmling_, 9, false, {Text(kAleatory)});
   iaRelation_ = DropDown(openPlay_, "IA_Relation_cmb", TwipRect(1560, 4560, 1335, 360));
   Fill(iaRelation_, kRelationNames);
 
@@ -275,23 +270,22 @@ void SetupWindow::BuildControls() {
     realmlings_->setColumnHidden(c, width == 0);
   }
   realmlings_->header()->setStretchLastSection(false);
-  SetFittedSerifFont(realmlings_->header(), 9);
 
   auto* back = new QPushButton("Back to menu", this);
   back->setObjectName("Back_btn");
   back->setGeometry(TwipRect(120, 5880, 1695, 495));
-  SetFittedSerifFont(back, 9.75);
+  back->setFont(SetupFont(9.75));
   auto* notice = new QLabel("Game loading may take several seconds.", this);
   notice->setObjectName("Label1");
   notice->setGeometry(TwipRect(6480, 5880, 1935, 495));
   notice->setWordWrap(true);
   notice->setAlignment(Qt::AlignCenter);
   notice->setStyleSheet("QLabel { background: transparent; border: 1px solid #202020; }");
-  SetFittedSerifFont(notice, 8.25, true);
+  notice->setFont(SetupFont(8.25, true));
   auto* start = new QPushButton("Start!", this);
   start->setObjectName("Start_btn");
   start->setGeometry(TwipRect(8520, 5880, 1695, 495));
-  SetFittedSerifFont(start, 9.75);
+  start->setFont(SetupFont(9.75));
 
   // Every handler goes to the model and the window redraws from it.
   auto after = [this](auto handler) {

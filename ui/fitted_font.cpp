@@ -12,8 +12,6 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 
-#include "ui/widgets.h"
-
 namespace velmora {
 
 namespace {
@@ -46,24 +44,34 @@ bool LinesFit(const QFontMetricsF& metrics, const QStringList& texts, const QRec
   return true;
 }
 
+// Each word of each text within `width`.
+bool WordsFit(const QFontMetricsF& metrics, const QStringList& texts, double width) {
+  for (const QString& text : texts) {
+    for (const QString& word :
+         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+      if (metrics.horizontalAdvance(word) > width) return false;
+    }
+  }
+  return true;
+}
+
 bool LabelFits(const QLabel* label, const QFontMetricsF& metrics, const QStringList& texts) {
   const int margin = label->margin();
   QRectF box = QRectF(label->contentsRect()).adjusted(margin, margin, -margin, -margin);
   // The indent stands on the side the text is aligned to; without one set, a framed label
   // keeps half an "x" there.
   double indent = label->indent();
-  if (indent < 0) indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+  if (indent < 0)
+    indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
   const Qt::Alignment align = label->alignment();
   if (align & Qt::AlignLeft) box.adjust(indent, 0, 0, 0);
   if (align & Qt::AlignRight) box.adjust(0, 0, -indent, 0);
   if (align & Qt::AlignTop) box.adjust(0, indent, 0, 0);
   if (align & Qt::AlignBottom) box.adjust(0, 0, 0, -indent);
   if (!label->wordWrap()) return LinesFit(metrics, texts, box);
+  // Wrapped at blanks only: a word wider than the box is cut, not broken.
+  if (!WordsFit(metrics, texts, box.width())) return false;
   for (const QString& text : texts) {
-    // Wrapped at blanks only: a word wider than the box is cut, not broken.
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-      if (metrics.horizontalAdvance(word) > box.width()) return false;
-    }
     const QRectF needed =
         metrics.boundingRect(box, static_cast<int>(align) | Qt::TextWordWrap, text);
     if (needed.height() > box.height()) return false;
@@ -106,7 +114,10 @@ bool TextsFit(const QWidget* control, const QStringList& texts) {
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     const QRectF box(0, 0, list->width() - 2 * frame - scrollBar - 2 * margin,
                      list->height() - 2 * frame);
-    return LinesFit(metrics, wanted, box);
+    if (!list->wordWrap()) return LinesFit(metrics, wanted, box);
+    // An entry of a list that wraps takes the lines it needs: only a word wider than the list
+    // is cut.
+    return WordsFit(metrics, wanted, box.width());
   }
   if (const auto* header = qobject_cast<const QHeaderView*>(control)) {
     // Each caption within its section.
@@ -136,17 +147,6 @@ double SetFittedFont(QWidget* control, QFont font, const QStringList& texts) {
     control->setFont(font);
   }
   return size;
-}
-
-double SetFittedSerifFont(QWidget* control, double points, bool bold, const QStringList& texts) {
-  QFont font(SerifFamily());
-  font.setBold(bold);
-  font.setPointSizeF(points);
-  if (SerifFamily() == QStringLiteral("Sylfaen")) {
-    control->setFont(font);
-    return points;
-  }
-  return SetFittedFont(control, font, texts);
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
-// Fonts that keep texts inside their boxes when the face the windows were drawn for is missing.
+// Whether texts keep inside their boxes, and a size that makes them, for text the game does not
+// know beforehand (a name a player gave): the game's own captions fit at their design sizes.
 #include <QFont>
 #include <QStringList>
 #include <QWidget>
@@ -19,11 +20,5 @@ bool TextsFit(const QWidget* control, const QStringList& texts = {});
 // Gives `control` `font`, or where its texts (TextsFit) do not fit at that size, the largest
 // size, in quarter points down to kSmallestFittedPoints, at which they do. Returns the size given.
 double SetFittedFont(QWidget* control, QFont font, const QStringList& texts = {});
-
-// Gives `control` the game's serif face at `points`. Where a stand-in face takes the place of
-// Sylfaen, the face the windows were drawn for, the size is chosen for this control alone: the
-// largest at which its texts fit (SetFittedFont). Returns the size given.
-double SetFittedSerifFont(QWidget* control, double points, bool bold = false,
-                          const QStringList& texts = {});
 
 }  // namespace velmora

@@ -258,6 +258,17 @@ void CentreOnScreen(QWidget* window) {
 
 QString SerifFamily() {
   static const QString family = [] {
+    // The game's face travels inside the program, so that every window looks, and keeps its
+    // texts in their boxes, the same on any system.
+    QString carried;
+    for (const char* file : {":/fonts/Yrsa-Regular.ttf", ":/fonts/Yrsa-Bold.ttf"}) {
+      const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+      if (carried.isEmpty() && id >= 0) {
+        carried = QFontDatabase::applicationFontFamilies(id).value(0);
+      }
+    }
+    if (!carried.isEmpty()) return carried;
+    // A build without its resources still draws with a serif of the system.
     const QStringList families = QFontDatabase::families();
     for (const QString& wanted :
          {QStringLiteral("Sylfaen"), QStringLiteral("DejaVu Serif"),

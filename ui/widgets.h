@@ -65,7 +65,8 @@ void CentreOnScreen(QWidget* window);
 // Installed once on the application, before the first window is shown.
 void LearnWindowFrames();
 
-// The serif face of the game's texts: Sylfaen where the system has it, else a serif present.
+// The serif face of the game's texts, carried in the program's resources and registered on the
+// first call (once there is an application).
 QString SerifFamily();
 
 }  // namespace velmora

@@ -1,11 +1,10 @@
 #include "common/key_file.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "support/temp_folder.h"
 
@@ -26,20 +25,25 @@ TEST(KeyFile, ReadsFollowTheFormatRules) {
                "Single='x'\r\n"
                "Empty=\r\n"
                "Equals=a=b\r\n"
-               "Long=" + std::string(300, 'x') + "\r\n");
+               "Long=" +
+                   std::string(300, 'x') +
+                   "\r\n"
+                   "QuotedLong=  \"" +
+                   std::string(300, 'q') + "\"  \r\n");
   struct Case {
     const char* key;
     std::string fallback;
     std::string expected;
   } cases[] = {
-      {"Player", "P", "Ana Maria"},          // names ignore case, blanks stripped
-      {"PLAYER", "P", "Ana Maria"},          //
-      {"Quoted", "", "  spaced  "},          // quotation marks removed, inner blanks kept
-      {"Single", "", "x"},                   //
-      {"Empty", "default", ""},              // present and empty is not missing
-      {"Equals", "", "a=b"},                 // value after the first equals sign
-      {"Long", "", std::string(255, 'x')},   // cut to 255 characters
-      {"Missing", "fallback", "fallback"},   //
+      {"Player", "P", "Ana Maria"},               // names ignore case, blanks stripped
+      {"PLAYER", "P", "Ana Maria"},               //
+      {"Quoted", "", "  spaced  "},               // quotation marks removed, inner blanks kept
+      {"Single", "", "x"},                        //
+      {"Empty", "default", ""},                   // present and empty is not missing
+      {"Equals", "", "a=b"},                      // value after the first equals sign
+      {"Long", "", std::string(255, 'x')},        // cut to 255 characters
+      {"QuotedLong", "", std::string(255, 'q')},  // the marks go first, then the cut
+      {"Missing", "fallback", "fallback"},        //
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Leer_Ini(folder.File("a.ini"), c.key, c.fallback), c.expected) << c.key;
@@ -58,11 +62,11 @@ TEST(KeyFile, WritesCreateReplaceInPlaceAndKeepOrder) {
   TempFolder folder;
   std::string file = folder.File("p.prfl");
   Grabar_Ini(file, "Map", 4);
-  EXPECT_EQ(folder.Read("p.prfl"), "[Velm]\nMap=4\n");
+  EXPECT_EQ(folder.Read("p.prfl"), "[Velm]\r\nMap=4\r\n");
   Grabar_Ini(file, "Difficulty", 1);
   Grabar_Ini(file, "Map", "6");
   Grabar_Ini(file, "Checked", true);
-  EXPECT_EQ(folder.Read("p.prfl"), "[Velm]\nMap=6\nDifficulty=1\nChecked=True\n");
+  EXPECT_EQ(folder.Read("p.prfl"), "[Velm]\r\nMap=6\r\nDifficulty=1\r\nChecked=True\r\n");
   EXPECT_EQ(Leer_Ini(file, "checked", false), "True");
 }
 
@@ -71,12 +75,13 @@ TEST(KeyFile, WritesLeaveOtherSectionsAndLineEndsAlone) {
   folder.Write("c.ini", "[Other]\r\nA=1\r\n\r\n[VELM]\r\nPlayer=X\r\n\r\n[Tail]\r\nB=2\r\n");
   Grabar_Ini(folder.File("c.ini"), "Language", "Deutsch.lang");
   Grabar_Ini(folder.File("c.ini"), "player", "Y");
-  EXPECT_EQ(folder.Read("c.ini"),
-            "[Other]\r\nA=1\r\n\r\n[VELM]\r\nplayer=Y\r\nLanguage=Deutsch.lang\r\n\r\n[Tail]\r\nB=2\r\n");
+  EXPECT_EQ(
+      folder.Read("c.ini"),
+      "[Other]\r\nA=1\r\n\r\n[VELM]\r\nplayer=Y\r\nLanguage=Deutsch.lang\r\n\r\n[Tail]\r\nB=2\r\n");
 
   folder.Write("d.ini", "[Other]\nA=1\n");
   Grabar_Ini(folder.File("d.ini"), "Player", "Z");
-  EXPECT_EQ(folder.Read("d.ini"), "[Other]\nA=1\n[Velm]\nPlayer=Z\n");
+  EXPECT_EQ(folder.Read("d.ini"), "[Other]\nA=1\n[Velm]\r\nPlayer=Z\r\n");
 }
 
 TEST(KeyFile, LongValuesAreStoredWholeAndLineBreaksCannotSplitALine) {
@@ -94,7 +99,7 @@ TEST(KeyFile, LongValuesAreStoredWholeAndLineBreaksCannotSplitALine) {
 TEST(KeyFile, TextIsWindows1252OnDisk) {
   TempFolder folder;
   std::string file = folder.File("l.lang");
-  Grabar_Ini(file, "VelmCreator_btn", "Velm Creator \xC2\xA9");  // ©
+  Grabar_Ini(file, "VelmCreator_btn", "Velm Creator \xC2\xA9");      // ©
   Grabar_Ini(file, "Name", "S\xC3\xA3o \xE2\x82\xAC \xE4\xB8\xAD");  // São € 中
   std::string disk = folder.Read("l.lang");
   EXPECT_NE(disk.find("Velm Creator \xA9"), std::string::npos);
@@ -144,7 +149,7 @@ TEST(KeyFile, WritesKeepPermissionBitsAndWriteThroughLinks) {
   Grabar_Ini(folder.File("game/again.ini"), "Language", "x.lang");
   EXPECT_TRUE(fs::is_symlink(folder.File("game/config.ini")));
   EXPECT_TRUE(fs::is_symlink(folder.File("game/again.ini")));
-  EXPECT_EQ(folder.Read("dotfiles/velmora.ini"), "[Velm]\nPlayer=Cy\nLanguage=x.lang\n");
+  EXPECT_EQ(folder.Read("dotfiles/velmora.ini"), "[Velm]\nPlayer=Cy\nLanguage=x.lang\r\n");
   EXPECT_EQ(Leer_Ini(folder.File("game/config.ini"), "Player", ""), "Cy");
 }
 
@@ -173,11 +178,11 @@ TEST(KeyFile, LongestNamesAndEditsKeepTheRestOfTheFile) {
   // A last line without its line end, and lines the game does not know, stay as they were.
   folder.Write("hand.ini", "; note\n[Velm]\nA=1\n\n[Other]\nB=2");
   Grabar_Ini(folder.File("hand.ini"), "C", "3");
-  EXPECT_EQ(folder.Read("hand.ini"), "; note\n[Velm]\nA=1\nC=3\n\n[Other]\nB=2");
+  EXPECT_EQ(folder.Read("hand.ini"), "; note\n[Velm]\nA=1\nC=3\r\n\n[Other]\nB=2");
   folder.Write("end.ini", "[Velm]\nA=1");
   Grabar_Ini(folder.File("end.ini"), "A", "22");
   Grabar_Ini(folder.File("end.ini"), "B", "3");
-  EXPECT_EQ(folder.Read("end.ini"), "[Velm]\nA=22\nB=3\n");
+  EXPECT_EQ(folder.Read("end.ini"), "[Velm]\nA=22\r\nB=3\r\n");
 }
 
 TEST(KeyFile, ReadsOfManyKeysFromABigFileFindEveryKey) {
@@ -202,26 +207,27 @@ TEST(KeyFile, LinesAreTakenApartWhateverTheyBeginWith) {
                "name=Ana\n"
                "Name=Second\n"
                "Happiness\n"
-               "\xC9" "cu=\xE9\n"
+               "\xC9"
+               "cu=\xE9\n"
                "[Other]\n"
                "Ecology=Wrong\n");
   struct Case {
     const char* key;
     const char* expected;
   } cases[] = {
-      {"Money", "12"},        // blanks and tabs before the name and around the equals sign
-      {"MONEY", "12"},        //
-      {"Name", "Ana"},        // the first line of the key counts
-      {"Food", "-"},          // a note, even indented, is no key line
-      {"", "no name"},        // a line with nothing before its equals sign holds the empty key
-      {"[half", "open"},      // a bracket that closes no section begins a key name
-      {"Happiness", "-"},     // a name without an equals sign holds nothing
+      {"Money", "12"},         // blanks and tabs before the name and around the equals sign
+      {"MONEY", "12"},         //
+      {"Name", "Ana"},         // the first line of the key counts
+      {"Food", "-"},           // a note, even indented, is no key line
+      {"", "no name"},         // a line with nothing before its equals sign holds the empty key
+      {"[half", "open"},       // a bracket that closes no section begins a key name
+      {"Happiness", "-"},      // a name without an equals sign holds nothing
       {"\u00C9cu", "\u00E9"},  // a name beyond ASCII goes through the code page
-      {"\u00E9cu", "-"},      // and only ASCII letters fold their case
-      {"Ecology", "-"},       // another section's keys are not Velm's
-      {" Money", "-"},        // the name asked for is matched whole
-      {"Money ", "-"},        //
-      {"Money=", "-"},        //
+      {"\u00E9cu", "-"},       // and only ASCII letters fold their case
+      {"Ecology", "-"},        // another section's keys are not Velm's
+      {" Money", "-"},         // the name asked for is matched whole
+      {"Money ", "-"},         //
+      {"Money=", "-"},         //
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Leer_Ini(folder.File("odd.ini"), c.key, "-"), c.expected) << c.key;

@@ -1,8 +1,12 @@
 // Writes of the player's files killed at random moments: settings, a profile, a realmling file
-// and a picture, each written over and over by a child process that is killed with SIGKILL.
-// After every kill each file must hold the old or the new whole content, and no temporary file
-// may pile up.
+// with all its keys in one write, and a picture, each written over and over by a child process
+// that is killed with SIGKILL. After every kill each file must hold the old or the new whole
+// content (the realmling file all its keys of one round), and no temporary file may pile up.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -10,11 +14,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
 #include "common/file_io.h"
 #include "common/key_file.h"
@@ -24,12 +23,19 @@ namespace velmora {
 namespace {
 
 constexpr int kRounds = 300;
-const std::vector<std::string> kRealmlingKeys = {
-    "Name",  "Map_ID",     "Map_Text",        "Money",           "Materials",        "Food",
-    "Population", "Technology", "Industry",   "Culture",         "Health",           "Ecology",
-    "Happiness", "Farms",  "Hospitals",       "State_Residence", "Location_X",       "Location_Y",
-    "Military", "Political_System_ID", "Religion_ID", "Economic_Block_ID", "Facebook_Page",
-    "Image_Transparent", "Image_White"};
+const std::vector<std::string> kRealmlingKeys = {"Name",          "Map_ID",
+                                                 "Map_Text",      "Money",
+                                                 "Materials",     "Food",
+                                                 "Population",    "Technology",
+                                                 "Industry",      "Culture",
+                                                 "Health",        "Ecology",
+                                                 "Happiness",     "Farms",
+                                                 "Hospitals",     "State_Residence",
+                                                 "Location_X",    "Location_Y",
+                                                 "Military",      "Political_System_ID",
+                                                 "Religion_ID",   "Economic_Block_ID",
+                                                 "Facebook_Page", "Image_Transparent",
+                                                 "Image_White"};
 
 // A value that shows at once whether a line was cut: a round number and a fixed tail.
 std::string Value(long round) { return "R" + std::to_string(round) + "-" + std::string(600, 'v'); }
@@ -51,11 +57,19 @@ std::string ReadAll(const std::string& path) {
 
 // The child: writes every file again and again until it is killed, starting at step `first`
 // of a round, so that the kills fall on every kind of write.
+std::vector<KeyValue> RealmlingKeys(long round) {
+  std::vector<KeyValue> keys;
+  for (const std::string& key : kRealmlingKeys) keys.push_back({key, Value(round)});
+  return keys;
+}
+
+// The child: writes every file again and again until it is killed, starting at step `first`
+// of a round, so that the kills fall on every kind of write.
 [[noreturn]] void WriteForEver(const std::string& dir, long seed, std::size_t first) {
   const std::string pictures[2] = {dir + "/source_a.gif", dir + "/source_b.gif"};
-  const std::size_t steps = kRealmlingKeys.size() + 3;
+  constexpr std::size_t kSteps = 4;
   for (long round = seed;; ++round) {
-    for (std::size_t step = first; step < steps; ++step) {
+    for (std::size_t step = first; step < kSteps; ++step) {
       if (step == 0) {
         Grabar_Ini(dir + "/config.ini", "Player", Value(round));
       } else if (step == 1) {
@@ -63,7 +77,7 @@ std::string ReadAll(const std::string& path) {
       } else if (step == 2) {
         CopyFileReplacing(pictures[round % 2], dir + "/realmlings/Utopia Inc._white.jpg");
       } else {
-        Grabar_Ini(dir + "/realmlings/Utopia Inc..dat", kRealmlingKeys[step - 3], Value(round));
+        WriteKeys(dir + "/realmlings/Utopia Inc..dat", RealmlingKeys(round));
       }
     }
     first = 0;
@@ -84,24 +98,24 @@ TEST(KillLoop, EveryFileIsOldOrNewAndNothingPilesUp) {
   Grabar_Ini(dir + "/config.ini", "Player", Value(0));
   ASSERT_EQ(chmod((dir + "/config.ini").c_str(), 0600), 0);
   Grabar_Ini(dir + "/profiles/My game....prfl", "Map", Value(0));
-  for (const std::string& key : kRealmlingKeys) {
-    Grabar_Ini(dir + "/realmlings/Utopia Inc..dat", key, Value(0));
-  }
+  ASSERT_TRUE(WriteKeys(dir + "/realmlings/Utopia Inc..dat", RealmlingKeys(0)).Ok());
   ASSERT_TRUE(CopyFileReplacing(dir + "/source_a.gif", dir + "/realmlings/Utopia Inc._white.jpg"));
 
   std::mt19937 random(20261217);
-  std::uniform_int_distribution<long> pause(0, 8000);  // microseconds
-  int mixedRealmlingFiles = 0;
+  // Flushes to disk are slow on a busy machine: pauses up to 25 ms let writes end, too.
+  std::uniform_int_distribution<long> pause(0, 25000);  // microseconds
+  int realmlingChanges = 0;
   int pictureChanges = 0;
   int configChanges = 0;
   int cutWrites[3] = {0, 0, 0};  // picture copies, realmling key writes, other key writes
   std::string lastConfig = ReadAll(dir + "/config.ini");
   std::string lastPicture = pictureA;
+  std::string lastRealmling = ReadAll(dir + "/realmlings/Utopia Inc..dat");
   for (int round = 0; round < kRounds; ++round) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      WriteForEver(dir, (round + 1) * 1000001L, static_cast<std::size_t>(round) % 6);
+      WriteForEver(dir, (round + 1) * 1000001L, static_cast<std::size_t>(round) % 4);
     }
     timespec wait{0, pause(random) * 1000};
     nanosleep(&wait, nullptr);
@@ -110,9 +124,9 @@ TEST(KillLoop, EveryFileIsOldOrNewAndNothingPilesUp) {
     waitpid(child, &status, 0);
 
     std::string config = ReadAll(dir + "/config.ini");
-    ASSERT_EQ(config.rfind("[Velm]\nPlayer=", 0), 0u) << config.substr(0, 40);
-    ASSERT_EQ(config.back(), '\n');
-    ASSERT_TRUE(WholeValue(config.substr(14, config.size() - 15))) << "round " << round;
+    ASSERT_EQ(config.rfind("[Velm]\r\nPlayer=", 0), 0u) << config.substr(0, 40);
+    ASSERT_EQ(config.substr(config.size() - 2), "\r\n");
+    ASSERT_TRUE(WholeValue(config.substr(15, config.size() - 17))) << "round " << round;
     configChanges += config != lastConfig ? 1 : 0;
     lastConfig = config;
     struct stat info {};
@@ -120,23 +134,22 @@ TEST(KillLoop, EveryFileIsOldOrNewAndNothingPilesUp) {
     ASSERT_EQ(info.st_mode & 07777, 0600u) << "round " << round;
 
     std::string profile = ReadAll(dir + "/profiles/My game....prfl");
-    ASSERT_EQ(profile.rfind("[Velm]\nMap=", 0), 0u) << "round " << round;
-    ASSERT_TRUE(WholeValue(profile.substr(11, profile.size() - 12))) << "round " << round;
+    ASSERT_EQ(profile.rfind("[Velm]\r\nMap=", 0), 0u) << "round " << round;
+    ASSERT_TRUE(WholeValue(profile.substr(12, profile.size() - 14))) << "round " << round;
 
-    // The realmling file: every key once, in its order, each value whole. A kill between two
-    // key writes leaves keys of two rounds, which is how the file is written.
+    // The realmling file: every key once, in its order, each value whole, all of one round:
+    // its keys are written in one write.
     std::string text = ReadAll(dir + "/realmlings/Utopia Inc..dat");
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < text.size();) {
-      std::size_t end = text.find('\n', start);
+      std::size_t end = text.find("\r\n", start);
       ASSERT_NE(end, std::string::npos) << "round " << round << ": a line without its end";
       lines.push_back(text.substr(start, end - start));
-      start = end + 1;
+      start = end + 2;
     }
     ASSERT_EQ(lines.size(), kRealmlingKeys.size() + 1) << "round " << round;
     ASSERT_EQ(lines[0], "[Velm]");
     std::string firstRound;
-    bool mixed = false;
     for (std::size_t k = 0; k < kRealmlingKeys.size(); ++k) {
       const std::string& line = lines[k + 1];
       ASSERT_EQ(line.rfind(kRealmlingKeys[k] + "=", 0), 0u) << line.substr(0, 30);
@@ -144,9 +157,10 @@ TEST(KillLoop, EveryFileIsOldOrNewAndNothingPilesUp) {
       ASSERT_TRUE(WholeValue(value)) << "round " << round << " key " << kRealmlingKeys[k];
       std::string valueRound = value.substr(0, value.find('-'));
       if (k == 0) firstRound = valueRound;
-      if (valueRound != firstRound) mixed = true;
+      ASSERT_EQ(valueRound, firstRound) << "round " << round << ": keys of two rounds";
     }
-    mixedRealmlingFiles += mixed ? 1 : 0;
+    realmlingChanges += text != lastRealmling ? 1 : 0;
+    lastRealmling = text;
 
     std::string picture = ReadAll(dir + "/realmlings/Utopia Inc._white.jpg");
     ASSERT_TRUE(picture == pictureA || picture == pictureB)
@@ -161,19 +175,20 @@ TEST(KillLoop, EveryFileIsOldOrNewAndNothingPilesUp) {
       if (!name.ends_with(".tmp")) continue;
       ++temporaries;
       // A temporary file left behind tells where the kill fell: inside that file's write.
-      ++cutWrites[name.find("jpg") != std::string::npos   ? 0
+      ++cutWrites[name.find("jpg") != std::string::npos    ? 0
                   : name.find(".dat") != std::string::npos ? 1
                                                            : 2];
     }
     ASSERT_LE(temporaries, 4) << "round " << round;
   }
-  // The kills fell in many places, also between the key writes of one realmling file.
-  RecordProperty("MixedRealmlingFiles", mixedRealmlingFiles);
-  std::printf("%d kill rounds: settings changed in %d, the picture in %d; %d left the realmling "
-              "file between two of its key writes; rounds ending with a write cut short: %d picture copies, %d "
-              "realmling key writes, %d settings or profile writes\n",
-              kRounds, configChanges, pictureChanges, mixedRealmlingFiles, cutWrites[0],
-              cutWrites[1], cutWrites[2]);
+  // The kills fell in many places, also inside the realmling file's write.
+  RecordProperty("RealmlingChanges", realmlingChanges);
+  std::printf(
+      "%d kill rounds: settings changed in %d, the picture in %d, the realmling file in %d; "
+      "rounds ending with a write cut short: %d picture copies, %d realmling file writes, "
+      "%d settings or profile writes\n",
+      kRounds, configChanges, pictureChanges, realmlingChanges, cutWrites[0], cutWrites[1],
+      cutWrites[2]);
 }
 
 }  // namespace

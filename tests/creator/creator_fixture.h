@@ -55,6 +55,7 @@ struct CreatorFixture {
       std::size_t end = content.find('\n', start);
       if (end == std::string::npos) end = content.size();
       std::string line = content.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
       std::size_t equals = line.find('=');
       if (equals != std::string::npos)
         lines.emplace_back(line.substr(0, equals), line.substr(equals + 1));

@@ -1,6 +1,7 @@
 #include "creator/creator_model.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -304,6 +305,58 @@ TEST_F(CreatorModelTest, MissingRealmlingsFolderIsReported) {
   model.ClickGenerate();
   EXPECT_EQ(LastMessage().icon, MessageIcon::Critical);
   EXPECT_FALSE(Exists("realmlings/Nowhere.dat"));
+}
+
+// Where N.dat cannot be written (a named pipe, a folder, a link that loops), Generate says so,
+// copies no picture and never shows its success message.
+TEST_F(CreatorModelTest, KeyFileThatCannotBeWrittenIsReported) {
+  ASSERT_EQ(mkfifo(folder.File("realmlings/Piped.dat").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder.File("realmlings/Foldered.dat"));
+  std::filesystem::create_symlink("Looped.dat", folder.File("realmlings/Looped.dat"));
+  for (const char* name : {"Piped", "Foldered", "Looped"}) {
+    platform.messages.clear();
+    model.name = name;
+    ChooseBoth();
+    model.ClickGenerate();
+    ASSERT_EQ(platform.messages.size(), 1u) << name;
+    EXPECT_EQ(LastMessage().icon, MessageIcon::Critical) << name;
+    EXPECT_EQ(LastMessage().text.rfind("The realmling was not generated. Could not write " +
+                                           folder.File("realmlings/" + std::string(name)) + ".dat",
+                                       0),
+              0u)
+        << LastMessage().text;
+    EXPECT_FALSE(Exists("realmlings/" + std::string(name) + "_white.jpg")) << name;
+  }
+}
+
+// The 25 keys are written in one write: the file holds what 25 single writes would leave, also
+// over an older file of the same name with keys of its own.
+TEST_F(CreatorModelTest, GenerateWritesTheBytesOfItsKeysOneByOne) {
+  const std::string older = "; kept\n[Velm]\nMoney=1\nOwn=x\n[Other]\nName=y\n";
+  for (const std::string& start : {std::string(), older}) {
+    folder.Write("realmlings/Twice.dat", start);
+    folder.Write("expected.dat", start);
+    if (start.empty()) std::filesystem::remove(folder.File("realmlings/Twice.dat"));
+    if (start.empty()) std::filesystem::remove(folder.File("expected.dat"));
+    model.name = "Twice";
+    model.resources[0] = "900";
+    ChooseBoth();
+    model.ClickGenerate();
+    EXPECT_EQ(LastMessage().icon, MessageIcon::Information);
+    RealmlingRecord record;
+    record.name = "Twice";
+    record.mapText = "Africa";
+    record.resources = model.resources;
+    record.farms = model.farms;
+    record.hospitals = model.hospitals;
+    record.locationX = model.locationX;
+    record.locationY = model.locationY;
+    record.facebookPage = "None";
+    for (const auto& [key, value] : RealmlingKeyValues(record)) {
+      ASSERT_TRUE(Grabar_Ini(folder.File("expected.dat"), key, value).Ok());
+    }
+    EXPECT_EQ(folder.Read("realmlings/Twice.dat"), folder.Read("expected.dat"));
+  }
 }
 
 TEST_F(CreatorModelTest, SetLocationTakesThePickedPositionOnlyWhenConfirmed) {

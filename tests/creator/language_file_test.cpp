@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/key_file.h"
 #include "creator_fixture.h"
 #include "frontend/menu_model.h"
@@ -58,8 +60,8 @@ TEST_F(LanguageToolTest, PickTranslateAndGenerate) {
   int lines = 0;
   for (char c : content) lines += c == '\n' ? 1 : 0;
   EXPECT_EQ(lines, 55);  // the section and 54 keys
-  EXPECT_NE(content.find("Author=Ana\nLanguage=Deutsch.lang\n"), std::string::npos);
-  EXPECT_EQ(content.rfind("Language=Deutsch.lang\n"), content.size() - 22);
+  EXPECT_NE(content.find("Author=Ana\r\nLanguage=Deutsch.lang\r\n"), std::string::npos);
+  EXPECT_EQ(content.rfind("Language=Deutsch.lang\r\n"), content.size() - 23);
   EXPECT_EQ(Leer_Ini(Lang("Deutsch"), "VelmCreator_btn", ""), "Sch\xC3\xB6pfer");
 
   // The main menu shows it at the next start with this language chosen.
@@ -114,6 +116,34 @@ TEST(LanguageValue, LineBreaksBecomeOneLine) {
   EXPECT_EQ(LanguageValue("two\r\nlines\r\n"), "two lines");
   EXPECT_EQ(LanguageValue("a\nb\nc"), "a b c");
   EXPECT_EQ(LanguageValue(""), "");
+}
+
+TEST_F(LanguageToolTest, LanguageFileThatCannotBeWrittenIsReported) {
+  std::filesystem::create_directories(Lang("Busy"));  // a folder where the file would go
+  model.languageName = "Busy";
+  ShowLanguageTool();
+  model.ClickGenerate();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages.back().icon, MessageIcon::Critical);
+  EXPECT_EQ(platform.messages.back().text, "The language was not generated. Could not write " +
+                                               Lang("Busy") + ": Is a directory.");
+}
+
+// The 54 keys in one write leave what 54 single writes would, over an older file too.
+TEST_F(LanguageToolTest, OneWriteLeavesTheBytesOfTheKeysOneByOne) {
+  const std::string older = "[Velm]\nNewGame_btn=Alt\nOwn=kept\n";
+  folder.Write("languages/Neu.lang", older);
+  folder.Write("expected.lang", older);
+  model.languageName = "Neu";
+  model.author = "Bo";
+  ShowLanguageTool();
+  model.ClickGenerate();
+  for (const LanguageRow& row : model.languageRows) {
+    Grabar_Ini(folder.File("expected.lang"), row.key, LanguageValue(row.text));
+  }
+  Grabar_Ini(folder.File("expected.lang"), "Author", "Bo");
+  Grabar_Ini(folder.File("expected.lang"), "Language", "Neu.lang");
+  EXPECT_EQ(folder.Read("languages/Neu.lang"), folder.Read("expected.lang"));
 }
 
 }  // namespace

@@ -7,9 +7,14 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
+#include "common/numbers.h"
 #include "creator/creator_model.h"
+#include "play/gameplay_window_map.h"
+#include "play/gameplay_window_markers.h"
+#include "setup/builtin_realmlings.h"
 #include "support/fake_platform.h"
 #include "support/realmling_files.h"
 #include "support/temp_folder.h"
@@ -148,6 +153,78 @@ TEST_F(LocationWindowTest, OpensWhereTheCreatorsBoxesSayWithItsPicture) {
   EXPECT_EQ(marker.deviceIndependentSize().toSize(), QSize(33, 33));
 }
 
+int IdOf(std::string_view name) {
+  const auto& rows = BuiltinRealmlings();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i][0] == name) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+// The picker's Europe map is the game window's Europe map with every European realmling in
+// play: Germany's marker covers the same pixels in both, and the pointer passes through it.
+TEST_F(LocationWindowTest, TheBuiltInMarkersStandAsOnTheGameMap) {
+  creator.mapSelected = kEurope;
+  picker.Load();
+  window().show();
+  const int germany = IdOf("Germany");
+  ASSERT_GT(germany, 0);
+  const QString name = QStringLiteral("Country_img(%1)").arg(germany);
+  auto* shown = Find<QLabel>(window(), name.toUtf8().constData());
+  EXPECT_EQ(window().findChildren<QLabel*>(QRegularExpression("^Country_img")).size(), 43);
+
+  GameplayState state;
+  state.GameMap = kEurope;
+  for (int id = 139; id <= 181; ++id)
+    state.Markers.push_back({id == germany ? 0 : 1, id, -1, "", 0, 0});
+  GameWide game;
+  MapTab map(state, game, platform);
+  map.show();
+  auto* onGameMap = Find<QLabel>(map, name.toUtf8().constData());
+  const QRect place = onGameMap->geometry();
+  EXPECT_EQ(shown->geometry(), place);
+  const MarkerPosition& at = BuiltInMarkerPositions().At(germany);
+  EXPECT_EQ(place, QRect(PxOfTwips(at.RegionLeft), PxOfTwips(at.RegionTop), 33, 33));
+
+  const QImage picker = window().grab().toImage();
+  const QImage onMap = map.grab().toImage();
+  const qreal ratio = picker.devicePixelRatio();
+  ASSERT_EQ(onMap.devicePixelRatio(), ratio);
+  const QRect pixels =
+      QRectF(QPointF(place.topLeft()) * ratio, QSizeF(place.size()) * ratio).toRect();
+  EXPECT_EQ(picker.copy(pixels), onMap.copy(pixels));
+  // And it is the marker there, not the bare map.
+  const QImage bare =
+      pictures::Render(pictures::Picture{pictures::Map(kEurope), pictures::Fit::Stretch, {}, {}},
+                       QSize(600, 440), ratio)
+          .toImage()
+          .convertToFormat(picker.format());
+  EXPECT_NE(picker.copy(pixels), bare.copy(pixels));
+
+  // A click on Germany, found by where it lands as the desktop finds it, places the new marker.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+  QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, place.center());
+  EXPECT_EQ(Marker()->pos(), place.center());
+  EXPECT_EQ(Shown("X_Axis"), QString::number(place.center().x() * 15));
+}
+
+// Where the picker puts a marker near the corner, the game map draws it, part beyond the map.
+TEST_F(LocationWindowTest, AMarkerPlacedNearTheCornerStandsThereOnTheGameMap) {
+  creator.mapSelected = kAsia;
+  picker.Load();
+  window().show();
+  QTest::mouseClick(Map(), Qt::LeftButton, {}, QPoint(590, 430));
+  picker.ClickSetLocation();
+  GameplayState state;
+  state.GameMap = kAsia;
+  state.Markers.push_back(
+      {0, 196, kAsia, "", NumberOr0(creator.locationX), NumberOr0(creator.locationY)});
+  GameWide game;
+  MapTab map(state, game, platform);
+  EXPECT_EQ(Find<QWidget>(map, "CustomAsiaCountry_img(0)")->geometry(),
+            QRect(Marker()->pos(), QSize(33, 33)));
+}
+
 TEST_F(LocationWindowTest, Screenshot) {
   const QByteArray shots = qgetenv("VELMORA_SCREENSHOTS");
   if (shots.isEmpty()) GTEST_SKIP() << "VELMORA_SCREENSHOTS not set";
@@ -157,6 +234,15 @@ TEST_F(LocationWindowTest, Screenshot) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
   QTest::mouseClick(Map(), Qt::LeftButton, {}, QPoint(300, 220));
   EXPECT_TRUE(window().grab().save(QString::fromUtf8(shots) + "/location.png"));
+  // A marker placed near the corner, in the picker and then on the game map.
+  QTest::mouseClick(Map(), Qt::LeftButton, {}, QPoint(590, 430));
+  EXPECT_TRUE(window().grab().save(QString::fromUtf8(shots) + "/location_corner.png"));
+  GameplayState state;
+  state.GameMap = kEurope;
+  state.Markers.push_back({0, 196, kEurope, "", NumberOr0(picker.xAxis), NumberOr0(picker.yAxis)});
+  GameWide game;
+  MapTab map(state, game, platform);
+  EXPECT_TRUE(map.grab().save(QString::fromUtf8(shots) + "/game_map_corner.png"));
 }
 
 }  // namespace

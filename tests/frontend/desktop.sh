@@ -274,8 +274,79 @@ case_centred() {
   stop
 }
 
+# Settings, language and realmling files far larger than memory (sparse, 30 GB each): the game
+# starts with the built-in captions, the setup window opens, and the player's name is stored
+# after the zeros of config.ini without it being read into memory or copied byte by byte.
+case_huge_files() {
+  local dir="$work/huge"
+  mkdir -p "$dir/languages" "$dir/realmlings"
+  truncate -s 30G "$dir/config.ini" "$dir/languages/English.lang" "$dir/realmlings/Huge.dat"
+  start "$dir" || return 1
+  open_from_menu NewGame "Select game type" || return 1
+  click "Select game type" 64 408  # Back to menu
+  wait_until 10 shown Velmora || { fail "the menu did not come back"; return 1; }
+  set_player_name Bea || return 1
+  [ "$(tail -c 22 "$dir/config.ini" | od -An -c | tr -s ' ')" = \
+    "$(printf '\r\n[Velm]\r\nPlayer=Bea\r\n' | od -An -c | tr -s ' ')" ] ||
+    fail "config.ini does not end with the name: $(tail -c 22 "$dir/config.ini" | od -c)"
+  [ "$(du -k "$dir/config.ini" | cut -f1)" -lt 1024 ] || fail "config.ini lost its hole"
+  running || fail "the game ended"
+  stop
+  rm -f "$dir/config.ini" "$dir/languages/English.lang" "$dir/realmlings/Huge.dat"
+}
+
+# Types a name into the options and clicks "Set player name"; the options stay open. Answers
+# the message box and fails when none came.
+set_player_name() {
+  open_from_menu Options Options || return 1
+  click Options 73 182  # the name box
+  keys Options ctrl+a
+  timeout 5 xdotool type --delay 30 "$1"
+  click Options 73 211  # Set player name
+  two_velmoras() { [ "$(count Velmora)" -eq 2 ]; }
+  wait_until 5 two_velmoras || { fail "no message after Set player name"; return 1; }
+  timeout 5 xdotool key Return
+  sleep 0.3
+  keys Options alt+F4
+  wait_until 5 not_shown Options
+}
+
+# A program folder the player may not write, with a config.ini the player may write: "Set player
+# name" stores the name in place (as an ordinary user: root may write anywhere). A config.ini
+# that may not be written either keeps its content.
+case_readonly_folder() {
+  local dir="$work/readonly" as_user=()
+  mkdir -p "$dir"/languages "$dir"/profiles "$dir"/realmlings "$dir"/saves "$dir"/Objects
+  printf '[Velm]\r\nLanguage=English.lang\r\nPlayer=Ann\r' > "$dir/config.ini"
+  cp "$program" "$dir/velmora"
+  if [ "$(id -u)" -eq 0 ]; then
+    chown 65534:65534 "$dir/config.ini"
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  fi
+  mkdir -p "$work/player-home" && chmod 777 "$work/player-home"
+  cp "$XAUTHORITY" "$work/xauth" && chmod 644 "$work/xauth"
+  chmod 755 "$work" && chmod 555 "$dir"
+  (cd "$dir" && exec "${as_user[@]}" env XAUTHORITY="$work/xauth" HOME="$work/player-home" \
+     ./velmora >/dev/null 2>&1) &
+  pid=$!
+  wait_until 20 shown "Velm Ostrel" || { fail "no edition notice at the start"; chmod 755 "$dir"; return 1; }
+  keys "Velm Ostrel" Return
+  wait_until 10 shown Velmora || { fail "no main menu after the notice"; chmod 755 "$dir"; return 1; }
+  set_player_name Bea
+  [ "$(od -An -c "$dir/config.ini")" = "$(printf '[Velm]\r\nLanguage=English.lang\r\nPlayer=Bea\r' | od -An -c)" ] ||
+    fail "config.ini holds: $(od -c "$dir/config.ini")"
+  chmod 444 "$dir/config.ini"
+  set_player_name Cy
+  grep -q 'Player=Bea' "$dir/config.ini" || fail "a read-only config.ini was changed"
+  running || fail "the game ended"
+  stop
+  chmod 755 "$dir"
+}
+
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(menu_close options_enter setup_keys credits_keys enter_buttons centred)
+[ ${#cases[@]} -gt 0 ] ||
+  cases=(menu_close options_enter setup_keys credits_keys huge_files readonly_folder enter_buttons
+    centred)
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!

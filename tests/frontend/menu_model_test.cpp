@@ -1,6 +1,7 @@
 #include "frontend/menu_model.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -77,6 +78,20 @@ TEST_F(MenuFixture, MissingOrOutsideLanguageFilesGiveBuiltInCaptions) {
   EXPECT_EQ(platform.messages.size(), 3u);  // three notices, nothing else
 }
 
+// Settings and language files far larger than memory (sparse files of zeros) hold no key:
+// the start goes on with the default language and the built-in captions.
+TEST_F(MenuFixture, FilesFarLargerThanMemoryGiveTheDefaults) {
+  for (const char* name : {"config.ini", "languages/English.lang"}) {
+    temp.Write(name, "");
+    ASSERT_EQ(truncate(temp.File(name).c_str(), 30LL << 30), 0);
+  }
+  ASSERT_TRUE(menu.Load());
+  EXPECT_EQ(game.LanguageFile, "English.lang");
+  for (std::size_t i = 0; i < kMenuCaptionKeys.size(); ++i) {
+    EXPECT_EQ(menu.Caption(kMenuCaptionKeys[i]), kMenuBuiltInCaptions[i]);
+  }
+}
+
 TEST_F(MenuFixture, ASecondCopyOnlyWarns) {
   platform.anotherCopy = true;
   EXPECT_FALSE(menu.Load());
@@ -93,15 +108,15 @@ TEST_F(MenuFixture, ButtonsAndLinks) {
   menu.ClickOptions();
   menu.ClickCredits();
   menu.ClickCreator();
-  EXPECT_EQ(navigator.calls,
-            (std::vector<std::string>{"HideMenu", "ShowSetup", "RunOptions", "RunCredits",
-                                      "RunCreator"}));
+  EXPECT_EQ(navigator.calls, (std::vector<std::string>{"HideMenu", "ShowSetup", "RunOptions",
+                                                       "RunCredits", "RunCreator"}));
   menu.ClickLabel2(0);
   EXPECT_TRUE(platform.openedLinks.empty());
   menu.ClickLabel2(1);
   menu.ClickAd();
-  EXPECT_EQ(platform.openedLinks, (std::vector<std::string>{std::string(kOutsideLinks.DonationLink),
-                                                            std::string(kOutsideLinks.MenuAdLink)}));
+  EXPECT_EQ(platform.openedLinks,
+            (std::vector<std::string>{std::string(kOutsideLinks.DonationLink),
+                                      std::string(kOutsideLinks.MenuAdLink)}));
   game.GameInProgress = 1;
   menu.ClickQuit();
   EXPECT_EQ(game.GameInProgress, 0);
@@ -114,8 +129,9 @@ TEST(Links, OnlyWebAddressesAreOpened) {
   for (const char* good : {"https://en.wikipedia.org/wiki/Chad", "http://example.org/a?b=c"}) {
     EXPECT_TRUE(IsWebAddress(good)) << good;
   }
-  for (const char* bad : {"", "None", "file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)",
-                          "https://", "https:///x", "ftp://x.org", "https://a b.org", "mailto:a@b"}) {
+  for (const char* bad :
+       {"", "None", "file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "https://",
+        "https:///x", "ftp://x.org", "https://a b.org", "mailto:a@b"}) {
     EXPECT_FALSE(IsWebAddress(bad)) << bad;
   }
   FakePlatform platform;

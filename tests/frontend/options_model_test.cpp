@@ -1,8 +1,12 @@
 #include "frontend/options_model.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "common/key_file.h"
+#include "support/as_player.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
 
@@ -67,6 +71,54 @@ TEST(Options, StoresAnEmptyPlayerNameAsAnEmptyValue) {
   EXPECT_EQ(platform.messages[0].text, "Player name has been succesfully modified.");
   options.Load();
   EXPECT_EQ(options.playerName, "");
+}
+
+// A read-only program folder with a config.ini the player may write: the name is stored in
+// place and confirmed. As "nobody" when the tests run as root, who may write anywhere.
+TEST(Options, InAReadOnlyFolderAWritableConfigIsStored) {
+  TempFolder temp;
+  temp.Write("config.ini", "[Velm]\r\nLanguage=Deutsch.lang\r\n");
+  testing::OpenToAnyone(temp.Path());
+  testing::OpenToAnyone(temp.File("config.ini"), true);
+  chmod(temp.File("config.ini").c_str(), 0644);
+  chmod(temp.Path().c_str(), 0555);
+  const std::string failure = testing::RunAsPlayer([&]() -> std::string {
+    DataFolder folder(temp.Path());
+    FakePlatform platform;
+    OptionsModel options(folder, platform);
+    options.Load();
+    options.playerName = "Ann Lee";
+    options.ClickSetPlayerName();
+    if (platform.messages.size() != 1 ||
+        platform.messages[0].text != "Player name has been succesfully modified.") {
+      return "the confirmation is missing";
+    }
+    if (Leer_Ini(folder.ConfigIni(), "Player", "") != "Ann Lee") return "the name was not stored";
+    return {};
+  });
+  chmod(temp.Path().c_str(), 0755);
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(temp.Read("config.ini"), "[Velm]\r\nLanguage=Deutsch.lang\r\nPlayer=Ann Lee\r\n");
+}
+
+// Where config.ini cannot be written at all, both buttons say so with the critical icon and
+// never confirm: "Set language" with the failure's own description.
+TEST(Options, AWriteThatCannotBeDoneIsReportedNotConfirmed) {
+  TempFolder temp;
+  std::filesystem::create_directories(temp.File("config.ini"));  // a folder of that name
+  DataFolder folder(temp.Path());
+  FakePlatform platform;
+  OptionsModel options(folder, platform);
+  options.Load();
+  options.ClickSetPlayerName();
+  options.ClickSetLanguage();
+  const std::string failure = "Could not write " + folder.ConfigIni() + ": Is a directory.";
+  ASSERT_EQ(platform.messages.size(), 2u);
+  EXPECT_EQ(platform.messages[0].text, "The player name was not stored. " + failure);
+  EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(platform.messages[1].text, failure);
+  EXPECT_EQ(platform.messages[1].icon, MessageIcon::Critical);
+  EXPECT_EQ(platform.messages[1].title, "Velmora");
 }
 
 }  // namespace

@@ -116,17 +116,43 @@ TEST_F(MarkersOnMapTest, AnUnknownPositionOrMapStaysSafe) {
   EXPECT_TRUE(MarkersOnMap(markers, 9, positions).empty());
 }
 
-// A realmling file may hold any position: its marker still stands wholly on its map.
-TEST_F(MarkersOnMapTest, AFileMarkerStaysOnItsMap) {
+// The location picker's markers are the game map's built-in markers of that region.
+TEST_F(MarkersOnMapTest, TheBuiltInMarkersOfARegionStandAsTheGameMapPlacesThem) {
+  const std::vector<PlacedMarker> europe = BuiltInMarkersOf(kEurope, positions);
+  ASSERT_EQ(europe.size(), 43u);
+  EXPECT_EQ(europe.front().RealmlingID, 139);
+  EXPECT_EQ(europe.back().RealmlingID, 181);
+  EXPECT_EQ(europe[150 - 139], (PlacedMarker{"Country_img(150)", -1, 150, 2000, 1000, "", true}));
+  // The same place as the game map gives the marker when the realmling is in play.
+  EXPECT_EQ(europe[150 - 139].Left, MarkersOnMap(markers, kEurope, positions)[0].Left);
+  const std::size_t sizes[] = {54, 23, 12, 49, 43, 14};
+  for (int region = 0; region < 6; ++region) {
+    EXPECT_EQ(BuiltInMarkersOf(region, positions).size(), sizes[region]) << region;
+  }
+  EXPECT_EQ(BuiltInMarkersOf(kAfrica, positions)[0].Left, 1500);
+  EXPECT_TRUE(BuiltInMarkersOf(kWorld, positions).empty());
+  EXPECT_TRUE(BuiltInMarkersOf(-1, positions).empty());
+}
+
+// A marker stands where the location picker put it, even with part of it beyond the map; only
+// a position no click in the picker gives is brought to the nearest one that a click gives.
+TEST_F(MarkersOnMapTest, AFileMarkerStandsWhereThePickerPutIt) {
   struct Case {
     double left, top, shownLeft, shownTop;
   } cases[] = {
       {0, 0, 0, 0},
-      {8505, 6105, 8505, 6105},  // the last place where the whole marker fits
-      {9000, 6600, 8505, 6105},
-      {2147483647, 2147483641, 8505, 6105},
+      {4507.5, 3300, 4507.5, 3300},
+      {8505, 6105, 8505, 6105},  // the last place where the whole marker is on the map
+      {8850, 6450, 8850, 6450},  // a click near the corner: most of the marker beyond it
+      {8985, 6585, 8985, 6585},  // the map's last pixel
+      {8990, 6599, 8985, 6585},
+      {9000, 6600, 8985, 6585},
+      {9500, 7000, 8985, 6585},
+      {-50, -0.5, 0, 0},
+      {2147483648.0, 2147483647, 8985, 6585},
       {-2147483648.0, -30, 0, 0},
-      {1e300, -1e300, 8505, 0},
+      {1e300, -1e300, 8985, 0},
+      {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), 8985, 0},
       {std::numeric_limits<double>::quiet_NaN(), 100, 0, 100},
   };
   for (const Case& c : cases) {

@@ -1,13 +1,11 @@
 #include "setup/catalogue.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
-
-#include <sys/stat.h>
-
 #include <filesystem>
-
 #include <map>
 #include <random>
 #include <set>
@@ -314,11 +312,23 @@ TEST(RealmlingFilesProbe, EachPictureFileIsProbedOnce) {
   WriteRealmlingFile(folder, "b", shared, false);
   RealmlingCatalogue catalogue;
   EXPECT_EQ(LoadRealmlingFiles(catalogue, DataFolder(folder.Path()), platform), 2);
-  EXPECT_EQ(platform.probes, (std::map<std::string, int>{
-                                 {folder.File("realmlings/Aaa_transparent.gif"), 1},
-                                 {folder.File("realmlings/Aaa_white.jpg"), 1}}));
+  EXPECT_EQ(platform.probes,
+            (std::map<std::string, int>{{folder.File("realmlings/Aaa_transparent.gif"), 1},
+                                        {folder.File("realmlings/Aaa_white.jpg"), 1}}));
   EXPECT_EQ(catalogue.MarkerPicture(197).file, folder.File("realmlings/Aaa_white.jpg"));
   EXPECT_EQ(catalogue.MarkerPicture(197).size.width, 2);
+}
+
+// A realmling file far larger than memory (a sparse file of zeros) holds no key: it names no
+// picture, so it is skipped like any file whose pictures do not load, and the rest are read.
+TEST_F(RealmlingFilesTest, AFileFarLargerThanMemoryIsSkippedAndTheRestAreRead) {
+  WriteRealmlingFile(folder, "a", RealmlingKeys("Before"));
+  folder.Write("realmlings/b.dat", "");
+  ASSERT_EQ(truncate(folder.File("realmlings/b.dat").c_str(), 30LL << 30), 0);
+  WriteRealmlingFile(folder, "c", RealmlingKeys("After"));
+  EXPECT_EQ(Load(), 2);
+  EXPECT_EQ(catalogue.Value(196, kCatName), "Before");
+  EXPECT_EQ(catalogue.Value(197, kCatName), "After");
 }
 
 TEST_F(RealmlingFilesTest, DuplicateNameAndMissingPictureAreSkipped) {

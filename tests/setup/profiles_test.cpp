@@ -48,14 +48,14 @@ TEST_F(ProfilesTest, RoundTripOnARegionMap) {
   Create("europe");
 
   EXPECT_EQ(Profile("europe"),
-            "[Velm]\nMap=4\nDifficulty=2\nVictory=3\nCeasefire=5\nRealmling=5\n"
-            "IA1_Name=AI 1\nIA1_Checked=False\nIA1_Realmling=0\nIA1_Relation=1\n"
-            "IA2_Name=AI 2\nIA2_Checked=True\nIA2_Realmling=13\nIA2_Relation=2\n"
-            "IA3_Name=AI 3\nIA3_Checked=False\nIA3_Realmling=0\nIA3_Relation=1\n"
-            "IA4_Name=AI 4\nIA4_Checked=False\nIA4_Realmling=0\nIA4_Relation=1\n"
-            "IA5_Name=AI 5\nIA5_Checked=True\nIA5_Realmling=0\nIA5_Relation=1\n"
-            "IA6_Name=AI 6\nIA6_Checked=False\nIA6_Realmling=0\nIA6_Relation=1\n"
-            "IA7_Name=AI 7\nIA7_Checked=False\nIA7_Realmling=0\nIA7_Relation=1\n");
+            "[Velm]\r\nMap=4\r\nDifficulty=2\r\nVictory=3\r\nCeasefire=5\r\nRealmling=5\r\n"
+            "IA1_Name=AI 1\r\nIA1_Checked=False\r\nIA1_Realmling=0\r\nIA1_Relation=1\r\n"
+            "IA2_Name=AI 2\r\nIA2_Checked=True\r\nIA2_Realmling=13\r\nIA2_Relation=2\r\n"
+            "IA3_Name=AI 3\r\nIA3_Checked=False\r\nIA3_Realmling=0\r\nIA3_Relation=1\r\n"
+            "IA4_Name=AI 4\r\nIA4_Checked=False\r\nIA4_Realmling=0\r\nIA4_Relation=1\r\n"
+            "IA5_Name=AI 5\r\nIA5_Checked=True\r\nIA5_Realmling=0\r\nIA5_Relation=1\r\n"
+            "IA6_Name=AI 6\r\nIA6_Checked=False\r\nIA6_Realmling=0\r\nIA6_Relation=1\r\n"
+            "IA7_Name=AI 7\r\nIA7_Checked=False\r\nIA7_Realmling=0\r\nIA7_Relation=1\r\n");
   ASSERT_EQ(model.profiles.size(), 2u);
   EXPECT_EQ(model.profiles[1], "europe.prfl");
   EXPECT_EQ(model.profileSelected, 1);
@@ -164,6 +164,7 @@ TEST_F(ProfilesTest, SameNameTwiceUpdatesTheFileAndListsItTwice) {
   EXPECT_EQ(model.profiles[2], "mine.prfl");
   EXPECT_NE(Profile("mine").find("Difficulty=2"), std::string::npos);
   EXPECT_EQ(model.difficultySelected, 2);
+  EXPECT_TRUE(platform.messages.empty());  // a stored profile shows nothing
 }
 
 TEST_F(ProfilesTest, PathLikeNamesAreNotWritten) {
@@ -175,6 +176,10 @@ TEST_F(ProfilesTest, PathLikeNamesAreNotWritten) {
   }
   EXPECT_FALSE(std::filesystem::exists(folder.File("escape.prfl")));
   EXPECT_FALSE(std::filesystem::exists(folder.File("profiles/sub")));
+  ASSERT_EQ(platform.messages.size(), 5u);
+  EXPECT_EQ(platform.messages[0].text,
+            "The game profile was not stored. \"../escape.prfl\" cannot be used as a file name.");
+  EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
 }
 
 // Dots and marks anywhere make a name, as long as it can be a file in the profiles folder.
@@ -203,6 +208,12 @@ TEST_F(ProfilesTest, MissingFolderStoresNothingButListsTheEntry) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("profiles/lost.prfl")));
   EXPECT_EQ(model.profiles.back(), "lost.prfl");
   EXPECT_EQ(model.difficultySelected, 1);
+  // The player is told that nothing was stored.
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(platform.messages[0].text, "The game profile was not stored. Could not write " +
+                                           folder.File("profiles/lost.prfl") +
+                                           ": No such file or directory.");
 }
 
 TEST(ReadTruth, Forms) {

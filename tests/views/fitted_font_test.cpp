@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
@@ -12,65 +13,83 @@
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
-#include <set>
 
-#include "support/temp_folder.h"
+#include "setup/setup_window.h"
 #include "support/fake_platform.h"
 #include "support/recording_navigator.h"
-#include "setup/setup_window.h"
+#include "support/temp_folder.h"
 #include "ui/widgets.h"
 
 namespace velmora {
 namespace {
 
-bool StandIn() { return SerifFamily() != QStringLiteral("Sylfaen"); }
+QFont Serif(double points, bool bold = false) {
+  QFont font(SerifFamily());
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
 
-// Each kind of control, in a box that its text fills at the design size or not.
+// The narrowest width, at `height`, at which `control`'s texts fit in `font`.
+int NarrowestFit(QWidget* control, const QFont& font, int height) {
+  control->ensurePolished();
+  control->setFont(font);
+  int width = 1;
+  while (width < 1000) {
+    control->resize(width, height);
+    if (TextsFit(control)) break;
+    ++width;
+  }
+  return width;
+}
+
+// Each kind of control, in a box wider or narrower than its texts need at the design size,
+// whatever the face's widths.
 TEST(FittedFont, EachControlGetsTheLargestSizeAtWhichItsTextsFit) {
-  if (!StandIn()) GTEST_SKIP() << "Sylfaen keeps the design sizes";
   const struct {
     const char* what;
     std::function<QWidget*()> make;
-    int width;
+    double share;  // of the narrowest width that fits at the design size
     int height;
     bool shrinks;
   } cases[] = {
-      {"roomy label", [] { return new QLabel("Ceasefire:"); }, 200, 24, false},
-      {"tight label", [] { return new QLabel("Ceasefire: five turns"); }, 120, 24, true},
+      {"roomy label", [] { return new QLabel("Ceasefire:"); }, 1.5, 24, false},
+      {"tight label", [] { return new QLabel("Ceasefire: five turns"); }, 0.85, 24, true},
       {"wrapped label",
        [] {
          auto* label = new QLabel("Game loading may take several seconds.");
          label->setWordWrap(true);
          return label;
        },
-       129, 33, true},
-      {"button", [] { return new QPushButton("Back to menu"); }, 80, 30, true},
+       0.85, 33, true},
+      {"button", [] { return new QPushButton("Back to menu"); }, 0.85, 30, true},
       {"combo",
        [] {
          auto* combo = new QComboBox;
          combo->addItems({"Easy", "No selected profile"});
          return combo;
        },
-       121, 24, true},
+       0.85, 24, true},
       {"tabs",
        [] {
          auto* tabs = new QTabBar;
          for (const char* tab : {"Tutorial", "Scenario", "Free Play"}) tabs->addTab(tab);
          return tabs;
        },
-       201, 25, true},
+       0.92, 25, true},  // the tabs' own margins do not shrink
       {"list",
        [] {
          auto* list = new QListWidget;
          list->addItems({"Asia", "South America"});
          return list;
        },
-       97, 52, true},
+       0.85, 52, true},
   };
   for (const auto& c : cases) {
     std::unique_ptr<QWidget> control(c.make());
-    control->resize(c.width, c.height);
-    const double size = SetFittedSerifFont(control.get(), 9);
+    const int narrowest = NarrowestFit(control.get(), Serif(9), c.height);
+    control->resize(static_cast<int>(narrowest * c.share), c.height);
+    const double size = SetFittedFont(control.get(), Serif(9));
     EXPECT_EQ(control->font().pointSizeF(), size) << c.what;
     EXPECT_EQ(control->font().family(), SerifFamily()) << c.what;
     EXPECT_TRUE(TextsFit(control.get())) << c.what << " at " << size;
@@ -89,22 +108,21 @@ TEST(FittedFont, EachControlGetsTheLargestSizeAtWhichItsTextsFit) {
 }
 
 TEST(FittedFont, TextThatCannotFitStopsAtTheSmallestSize) {
-  if (!StandIn()) GTEST_SKIP() << "Sylfaen keeps the design sizes";
   QLabel label("Central/North America");
   label.resize(30, 24);
-  EXPECT_EQ(SetFittedSerifFont(&label, 9, true), kSmallestFittedPoints);
+  EXPECT_EQ(SetFittedFont(&label, Serif(9, true)), kSmallestFittedPoints);
   EXPECT_TRUE(label.font().bold());
   // Texts given in place of the control's own: a drop-down list fitted to its fixed entry.
   QComboBox combo;
   combo.addItem("A player's profile with a very long name.prfl");
   combo.resize(121, 24);
-  const double size = SetFittedSerifFont(&combo, 9, false, {"Aleatory"});
+  const double size = SetFittedFont(&combo, Serif(9), {"Aleatory"});
   EXPECT_EQ(size, 9);
 }
 
-// In the setup window no caption and no fixed entry is cut off, each control at its own size.
-TEST(FittedFont, SetupWindowCaptionsAndEntriesKeepToTheirBoxes) {
-  if (!StandIn()) GTEST_SKIP() << "Sylfaen keeps the design sizes";
+// The setup window in one face at the sizes it was drawn for: 9 point, buttons 9.75, the notice
+// bold 8.25, whatever fonts the system has; and at those sizes nothing is cut off.
+TEST(FittedFont, SetupWindowKeepsItsDesignSizesAndItsTextsFit) {
   testing::TempFolder folder;
   DataFolder data(folder.Path());
   testing::FakePlatform platform;
@@ -112,29 +130,34 @@ TEST(FittedFont, SetupWindowCaptionsAndEntriesKeepToTheirBoxes) {
   GameWide game;
   SetupWindow window(std::make_unique<SelectrealmlingModel>(game, data, platform, navigator));
   window.show();
-  std::set<double> sizes;
-  auto check = [&](QWidget* control, const QStringList& texts = {}) {
+  auto check = [&](QWidget* control, double points, const QStringList& texts = {}) {
     ASSERT_NE(control, nullptr);
-    EXPECT_TRUE(TextsFit(control, texts)) << control->objectName().toStdString();
-    EXPECT_GE(control->font().pointSizeF(), kSmallestFittedPoints)
-        << control->objectName().toStdString();
-    sizes.insert(control->font().pointSizeF());
+    const std::string name = (control->objectName().isEmpty() && control->parentWidget()
+                                  ? control->parentWidget()->objectName() + " header"
+                                  : control->objectName())
+                                 .toStdString();
+    EXPECT_TRUE(TextsFit(control, texts)) << name;
+    EXPECT_EQ(control->font().pointSizeF(), points) << name;
+    EXPECT_EQ(control->font().family().toStdString(), SerifFamily().toStdString()) << name;
   };
-  for (QLabel* label : window.findChildren<QLabel*>()) check(label);
-  for (QPushButton* button : window.findChildren<QPushButton*>()) check(button);
-  check(window.findChild<QTabBar*>("GameType_tab"));
-  for (const char* name : {"Difficulty_cmb", "Victory_cmb", "Ceasefire_cmb", "IA_Relation_cmb"}) {
-    check(window.findChild<QComboBox*>(name));
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->pixmap().isNull()) {
+      SCOPED_TRACE(label->text().toStdString());
+      check(label, label->objectName() == "Label1" ? 8.25 : 9);
+    }
   }
-  check(window.findChild<QComboBox*>("Profiles_cmb"), {"No selected profile"});
-  check(window.findChild<QComboBox*>("IA_Realmling_cmb"), {"Aleatory"});
-  check(window.findChild<QTreeView*>("Realmlings_lst")->header());
-  check(window.findChild<QTreeWidget*>("Players_lst")->header());
-  check(window.findChild<QListWidget*>("Map_cmb"), {"South America", "Oceania", "World"});
-  // Not one factor for all: captions that fit at the design size keep it.
-  EXPECT_EQ(window.findChild<QLabel*>("Label4(1)")->font().pointSizeF(), 9);
-  EXPECT_EQ(window.findChild<QPushButton*>("Start_btn")->font().pointSizeF(), 9.75);
-  EXPECT_GT(sizes.size(), 2u);
+  EXPECT_TRUE(window.findChild<QLabel*>("Label1")->font().bold());
+  for (QPushButton* button : window.findChildren<QPushButton*>()) check(button, 9.75);
+  check(window.findChild<QTabBar*>("GameType_tab"), 9);
+  for (const char* name : {"Difficulty_cmb", "Victory_cmb", "Ceasefire_cmb", "IA_Relation_cmb"}) {
+    check(window.findChild<QComboBox*>(name), 9);
+  }
+  check(window.findChild<QComboBox*>("Profiles_cmb"), 9, {"No selected profile"});
+  check(window.findChild<QComboBox*>("IA_Realmling_cmb"), 9, {"Aleatory"});
+  check(window.findChild<QTreeView*>("Realmlings_lst")->header(), 9);
+  check(window.findChild<QTreeWidget*>("Players_lst")->header(), 9);
+  check(window.findChild<QListWidget*>("Map_cmb"), 9);
+  check(window.findChild<QLineEdit*>("Realmling_txt"), 9, {"Algeria"});
 }
 
 }  // namespace

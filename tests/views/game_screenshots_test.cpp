@@ -5,17 +5,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <cstdlib>
 
+#include "app/application.h"
 #include "frontend/menu_window.h"
 #include "play/gameplay_window.h"
 #include "setup/setup_window.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
-#include "app/application.h"
 
 namespace velmora {
 namespace {
@@ -44,6 +45,9 @@ TEST(GameScreenshots, EveryTabAfterAStartOnEurope) {
 
   StartOn(app, kEurope, 12, {0, 2, 5});  // France against three opponents
   app.Setup()->grab().save(folder + "/setup_europe.png");
+  auto* maps = app.Setup()->findChild<QListWidget*>("Map_cmb");
+  maps->scrollToTop();
+  app.Setup()->grab().save(folder + "/setup_map_list_top.png");
   QTest::mouseClick(app.Setup()->findChild<QPushButton*>("Start_btn"), Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   GameplayWindow* game = app.GameWindow();

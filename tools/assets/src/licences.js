@@ -8,11 +8,14 @@ const require = createRequire(import.meta.url);
 
 export function writeLicences(file, usedIcons) {
   const flagLicence = fs.readFileSync(require.resolve('flag-icons/LICENSE'), 'utf8').trim() + '\n';
+  // The face is not generated: its files and their licence are copied in as they come.
+  const fontLicence = fs.readFileSync(new URL('../../../assets/fonts/OFL.txt', import.meta.url),
+    'utf8').trim() + '\n';
   const icons = [...usedIcons].sort().map((n) => `\`${n}\``).join(', ');
   const text = `# Where the game's pictures and sounds come from
 
-Everything under \`assets/\` is made by the generator in \`tools/assets/\` (run
-\`tools/assets/generate\`) from the sources below. The generator itself, the map styling, the
+Everything under \`assets/\` but the font files is made by the generator in \`tools/assets/\`
+(run \`tools/assets/generate\`) from the sources below. The generator itself, the map styling, the
 emblem frames, the tiles, cards and backgrounds, the religion symbols and both pieces of music
 are the game's own work, under the game's licence.
 
@@ -22,6 +25,7 @@ are the game's own work, under the game's licence.
 | world-atlas 2.0.2 (Mike Bostock), the TopoJSON edition of Natural Earth | the shapes above, as read by the generator | ISC | Copyright 2013-2019 Michael Bostock |
 | flag-icons 7.6.0 (Panayiotis Lipiridis and contributors) | the flags in the realmling portraits and markers | MIT | Copyright (c) 2013 Panayiotis Lipiridis; the licence text follows below |
 | game-icons.net icons via @iconify-json/game-icons 1.2.4 | resource, tab, building, unit, improvement, result, credits, creator and program icons | CC BY 3.0 (https://creativecommons.org/licenses/by/3.0/) | Icons by the game-icons.net authors (Lorc, Delapouite and contributors), https://game-icons.net; recoloured and set on tiles by us. Icons used: ${icons} |
+| Yrsa 2.004 (Rosetta Type, the Yrsa-Rasa Project Authors), from Debian's fonts-yrsa-rasa 2.005-1 | the game's typeface: \`fonts/Yrsa-Regular.ttf\` and \`fonts/Yrsa-Bold.ttf\`, copied unchanged, carried in the program and used for every text the windows set in the game's face | SIL Open Font License 1.1 | Copyright 2015 The Yrsa-Rasa Project Authors (https://github.com/rosettatype/yrsa-rasa/); the licence text follows below and stands beside the files as \`fonts/OFL.txt\` |
 | DejaVu fonts (dejavu-fonts-ttf 2.37.3) | the lettering drawn into the title, banners, result and creator pictures | Bitstream Vera licence; DejaVu changes public domain | Fonts (c) Bitstream, DejaVu changes public domain; only rendered letter shapes are shipped, no font file |
 
 Tools that draw but add nothing of their own to the pictures: d3-geo 3.1.2, d3-geo-projection
@@ -32,6 +36,9 @@ whose stars the other renderer leaves out. The music is synthesised by the gener
 
 ## flag-icons licence
 
-${flagLicence}`;
+${flagLicence}
+## Yrsa licence
+
+${fontLicence}`;
   writeFile(file, text);
 }

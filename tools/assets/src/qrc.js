@@ -1,5 +1,6 @@
 // The Qt resource file: every picture under assets/ (with its @2x twin, which Qt picks on
-// high-density screens) and the marker table. The sound folder travels beside the program.
+// high-density screens), the marker table and the game's face. The sound folder travels beside
+// the program.
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -15,7 +16,7 @@ function walk(dir, base, out) {
 
 export function writeQrc(assetsDir) {
   const files = walk(assetsDir, '', []).filter((f) => !f.startsWith('sound/')
-    && (/\.(png|svg)$/.test(f) || f === 'data/markers.csv'));
+    && (/\.(png|svg)$/.test(f) || f === 'data/markers.csv' || /^fonts\/.*\.ttf$/.test(f)));
   const lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">',
     ...files.map((f) => `  <file>${f}</file>`), '</qresource>', '</RCC>', ''];
   fs.writeFileSync(path.join(assetsDir, 'assets.qrc'), lines.join('\n'));
