@@ -172,7 +172,7 @@ TEST_F(BattleWindowTest, EnterRollsThenReturns) {
 // A name too long for its place shows its beginning ending in "…", and the whole name as its
 // tooltip; a short one is shown whole, with no tooltip.
 TEST_F(BattleWindowTest, LongNamesEndInAnEllipsisWithTheWholeNameAsTooltip) {
-  game.IA[4].RealmlingName = "United Arab Emirates";
+  game.IA[4].RealmlingName = "Saint Vincent and the Grenadines";
   game.IA[4].PlayerName = "Bartholomew Oppenheimer-Wolfeschlegel";
   BattleWindow window(model);
   window.show();
@@ -186,7 +186,7 @@ TEST_F(BattleWindowTest, LongNamesEndInAnEllipsisWithTheWholeNameAsTooltip) {
     EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
     EXPECT_EQ(NameTip(label), label->text());
   }
-  EXPECT_EQ(enemy->text(), "United Arab Emirates");  // the text itself stays whole
+  EXPECT_EQ(enemy->text(), "Saint Vincent and the Grenadines");  // the text stays whole
   if (const char* shots = std::getenv("VELMORA_SCREENSHOTS")) {
     window.grab().save(QString(shots) + "/battle_long_names.png");
   }
