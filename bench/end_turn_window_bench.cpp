@@ -1,17 +1,18 @@
 // One End Turn through the whole game window, offscreen: the click, the turn's rules and the
-// window's redraw (Arg 1 also paints it).
+// window's redraw (paint:1 also paints it), with the Construction tab shown or the Events and
+// Scoreboard tab, where every turn brings a new event on top of the list.
 #include <benchmark/benchmark.h>
-
-#include "offscreen_main.h"
-#include "stocked_game.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <memory>
 
 #include "common/chance.h"
+#include "offscreen_main.h"
+#include "play/events.h"
 #include "play/gameplay_model.h"
 #include "play/gameplay_window.h"
+#include "stocked_game.h"
 #include "support/fake_platform.h"
 
 namespace velmora {
@@ -31,15 +32,20 @@ void BM_EndTurnThroughTheWindow(benchmark::State& bench) {
     StockForManyTurns(state);
     return model;
   };
+  const int tab = static_cast<int>(bench.range(1));
   auto model = makeGame();
   auto window = std::make_unique<GameplayWindow>(*model);
   window->Load();
+  model->ClickTab(tab);
+  window->Refresh();
   window->show();
   QApplication::processEvents();
   auto* endTurn = window->findChild<QPushButton*>("Endturn_btn");
   int turns = 0;
   for (auto _ : bench) {
     model->TickResourcesAndPoints();
+    // A message from an opponent every turn, as a lively game has.
+    AddEventMessage(model->State(), 9, "Opponent claims a tribute", "Received", "Opponent", "1");
     endTurn->click();
     if (bench.range(0)) QApplication::processEvents();
     if (++turns == 500) {
@@ -48,6 +54,8 @@ void BM_EndTurnThroughTheWindow(benchmark::State& bench) {
       model = makeGame();
       window = std::make_unique<GameplayWindow>(*model);
       window->Load();
+      model->ClickTab(tab);
+      window->Refresh();
       window->show();
       endTurn = window->findChild<QPushButton*>("Endturn_btn");
       turns = 0;
@@ -55,7 +63,9 @@ void BM_EndTurnThroughTheWindow(benchmark::State& bench) {
     }
   }
 }
-BENCHMARK(BM_EndTurnThroughTheWindow)->Arg(0)->Arg(1);
+BENCHMARK(BM_EndTurnThroughTheWindow)
+    ->ArgNames({"paint", "tab"})
+    ->ArgsProduct({{0, 1}, {kConstructionTab, kEventsAndScoreboardTab}});
 
 }  // namespace
 }  // namespace velmora

@@ -4,6 +4,11 @@
 //   gameplay_idle_window_bench game SECONDS [TAB [TURNS]]
 //     TURNS: a game that has reached that turn, with the 15 events a turn of a seven-opponent
 //     game writes (150,000 at turn 10,000), half of them read
+//   gameplay_idle_window_bench paints SECONDS [TAB [TURNS]]
+//     -> the widgets painted while the window idles, with their counts
+//   gameplay_idle_window_bench second 0 [TAB [TURNS]]
+//     -> one second of the nine timers' work at their intervals, run straight through with the
+//        paints it causes (no event loop): a repeatable figure under callgrind
 //   gameplay_idle_window_bench shots FOLDER
 #include <sys/resource.h>
 
@@ -13,6 +18,7 @@
 #include <QTimer>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "play/events.h"
@@ -62,6 +68,30 @@ GameplayState MidGame() {
   return state;
 }
 
+// Counts the paint events each widget receives.
+class PaintCounter : public QObject {
+ public:
+  std::map<QString, int> counts;
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++counts[QString("%1 %2").arg(object->metaObject()->className(), object->objectName())];
+    }
+    return false;
+  }
+};
+
+// The ticks of one second in the order the timers fall due, each followed by the paints it
+// asked for.
+// Kept apart (not inlined) so that a profiler can count its work alone.
+[[gnu::noinline]] void RunIdleSecond(GameplayWindow& window) {
+  for (int ms = 1; ms <= 1000; ++ms) {
+    for (std::size_t i = 0; i < kGameTimers.size(); ++i) {
+      if (ms % kGameTimers[i].IntervalMs == 0) window.RunTimer(static_cast<GameTimer>(i));
+    }
+    QApplication::sendPostedEvents();
+  }
+}
+
 struct Game {
   GameWide wide;
   testing::FakePlatform platform;
@@ -77,8 +107,7 @@ struct Game {
     for (int turn = 1; turn <= turns; ++turn) {
       model.State().Turn = turn;
       for (int k = 0; k < 15; ++k) {
-        AddEventMessage(model.State(), 9, "Opponent claims a tribute", "Received", "Opponent",
-                        "1");
+        AddEventMessage(model.State(), 9, "Opponent claims a tribute", "Received", "Opponent", "1");
         model.State().Events.front().Unread = k % 2 == 0;
       }
     }
@@ -114,6 +143,33 @@ int main(int argc, char** argv) {
     Game game(tab, turns);
     return Measure(app, "game", seconds);
   }
+  if (mode == "paints") {
+    const int tab = argc > 3 ? QString(argv[3]).toInt() : kConstructionTab;
+    const int turns = argc > 4 ? QString(argv[4]).toInt() : 0;
+    Game game(tab, turns);
+    PaintCounter counter;
+    QTimer::singleShot(2000, [&] { app.installEventFilter(&counter); });
+    QTimer::singleShot(2000 + static_cast<int>(seconds * 1000), [&] { app.quit(); });
+    const int result = app.exec();
+    for (const auto& [widget, count] : counter.counts) {
+      std::printf("%6d %s\n", count, qPrintable(widget));
+    }
+    return result;
+  }
+  if (mode == "second") {
+    const int tab = argc > 3 ? QString(argv[3]).toInt() : kConstructionTab;
+    const int turns = argc > 4 ? QString(argv[4]).toInt() : 0;
+    Game game(tab, turns);
+    QTimer::singleShot(1000, [&] {
+      game.window->StopTimers();
+      QApplication::sendPostedEvents();
+      const double start = CpuSeconds();
+      RunIdleSecond(*game.window);
+      std::printf("second cpu=%.4fs\n", CpuSeconds() - start);
+      app.quit();
+    });
+    return app.exec();
+  }
   if (mode == "shots") {
     const QString folder = argc > 2 ? QString(argv[2]) : QString("/tmp");
     Game game(kConstructionTab);
@@ -129,6 +185,7 @@ int main(int argc, char** argv) {
     result = app.exec();
     return result;
   }
-  std::fprintf(stderr, "usage: %s bare|game SECONDS [TAB [TURNS]] | shots FOLDER\n", argv[0]);
+  std::fprintf(stderr, "usage: %s bare|game|paints|second SECONDS [TAB [TURNS]] | shots FOLDER\n",
+               argv[0]);
   return 2;
 }

@@ -5,12 +5,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "play/gameplay_window_parts.h"
+#include "ui/cached_cells.h"
 #include "ui/twips.h"
 
 namespace velmora {
@@ -46,14 +49,6 @@ QTreeWidget* ReportList(QWidget* parent, const char* name, const ListColumn (&co
     list->setColumnHidden(c, columns[i].twips == 0);
   }
   return list;
-}
-
-void SetIfChanged(QLineEdit* box, const QString& text) {
-  if (box->text() != text) box->setText(text);
-}
-
-void SetIfChanged(QPlainTextEdit* box, const QString& text) {
-  if (box->toPlainText() != text) box->setPlainText(text);
 }
 
 QLabel* Caption(QWidget* parent, const QString& text, QRect place) {
@@ -106,7 +101,8 @@ class EventsTab::EventRows : public QAbstractTableModel {
         if (row->Unread && column < kMarkedEventColumns) return QVariant::fromValue(bold_);
         return {};
       case Qt::ForegroundRole:
-        if (row->Unread && column < kMarkedEventColumns) return QVariant::fromValue(QBrush(kUnreadColour));
+        if (row->Unread && column < kMarkedEventColumns)
+          return QVariant::fromValue(QBrush(kUnreadColour));
         return {};
       default:
         return {};
@@ -119,9 +115,7 @@ class EventsTab::EventRows : public QAbstractTableModel {
     return &events_.Oldest(shown_ - static_cast<std::size_t>(r));
   }
   // The list's position of view row `r` (0 is the top).
-  int ListRow(int r) const {
-    return static_cast<int>(events_.size() - shown_) + r;
-  }
+  int ListRow(int r) const { return static_cast<int>(events_.size() - shown_) + r; }
 
   // Tells the view of the events added since the last call: new rows only ever come on top.
   void CatchUp() {
@@ -137,9 +131,7 @@ class EventsTab::EventRows : public QAbstractTableModel {
     shown_ = count;
     endInsertRows();
   }
-  void RowChanged(int r) {
-    emit dataChanged(index(r, 0), index(r, columnCount({}) - 1));
-  }
+  void RowChanged(int r) { emit dataChanged(index(r, 0), index(r, columnCount({}) - 1)); }
   void SetFont(const QFont& font) {
     bold_ = font;
     bold_.setBold(true);
@@ -148,15 +140,24 @@ class EventsTab::EventRows : public QAbstractTableModel {
  private:
   static QVariant Cell(const EventRow& row, int column) {
     switch (column) {
-      case 0: return QString::number(row.ID);
-      case 1: return Text(row.Title);
-      case 2: return Text(row.Label);
-      case 3: return QString::number(row.Turn);
-      case 4: return QString::number(row.Message_ID);
-      case 5: return Text(row.Response);
-      case 6: return Text(row.Transmitter);
-      case 7: return Text(row.Response_Event);
-      default: return {};
+      case 0:
+        return QString::number(row.ID);
+      case 1:
+        return Text(row.Title);
+      case 2:
+        return Text(row.Label);
+      case 3:
+        return QString::number(row.Turn);
+      case 4:
+        return QString::number(row.Message_ID);
+      case 5:
+        return Text(row.Response);
+      case 6:
+        return Text(row.Transmitter);
+      case 7:
+        return Text(row.Response_Event);
+      default:
+        return {};
     }
   }
 
@@ -213,6 +214,8 @@ void EventsTab::Build() {
   events_->horizontalHeader()->setStretchLastSection(false);
   events_->horizontalHeader()->setSectionsMovable(false);
   events_->setModel(eventRows_);
+  // A new event on top moves every row below it: the rows are copied, not laid out again.
+  events_->setItemDelegate(new CachedCellDelegate(events_));
   eventRows_->SetFont(events_->font());
   for (std::size_t i = 0; i < std::size(kEventColumns); ++i) {
     const int c = static_cast<int>(i);
@@ -220,6 +223,7 @@ void EventsTab::Build() {
     events_->setColumnHidden(c, kEventColumns[i].twips == 0);
   }
   events_->setGeometry(8, 32, 584, 150);
+  events_->viewport()->installEventFilter(this);
 
   Caption(this, "Open message:", QRect(8, 188, 200, 16));
   openMessage_ = new QPlainTextEdit(this);
@@ -259,8 +263,10 @@ void EventsTab::Build() {
           [this](int index) { panel_->Action = index; });
   connect(recipient_, &QComboBox::currentIndexChanged, this,
           [this](int index) { panel_->Recipient = index; });
-  connect(writtenMessage_, &QPlainTextEdit::textChanged, this,
-          [this] { panel_->WrittenMessage = writtenMessage_->toPlainText().toStdString(); });
+  connect(writtenMessage_, &QPlainTextEdit::textChanged, this, [this] {
+    panel_->WrittenMessage = writtenMessage_->toPlainText().toStdString();
+    shownWrittenMessage_.Take(panel_->WrittenMessage);  // what the box shows: not set again
+  });
   connect(accept_, &QPushButton::clicked, this, [this] { ClickAccept(*panel_); });
   connect(decline_, &QPushButton::clicked, this, [this] { ClickDecline(*panel_); });
   connect(send_, &QPushButton::clicked, this, [this] { ClickSend(*panel_); });
@@ -285,26 +291,43 @@ void EventsTab::RefreshEvents() {
   eventRows_->CatchUp();
   // Rows are drawn from their records, so a row read by other means than a click here only
   // needs painting again if it is in view; the rows out of view are never looked at.
+  if (eventRows_->rowCount({}) == 0 || !events_->isVisible()) return;  // shown, it paints anew
+  if (TakeMarksInView()) events_->viewport()->update();
+}
+
+bool EventsTab::TakeMarksInView() {
   const int rows = eventRows_->rowCount({});
-  if (rows == 0 || !events_->isVisible()) return;  // shown again, it paints from the records
   const int first = std::max(0, events_->rowAt(0));
   int last = events_->rowAt(events_->viewport()->height() - 1);
   if (last < 0) last = rows - 1;
   last = std::min(last, first + kRowsInViewAtMost);
-  std::vector<bool> marks;
-  marks.reserve(static_cast<std::size_t>(last - first + 1));
-  for (int r = first; r <= last; ++r) {
-    const EventRow* row = eventRows_->Row(r);
-    marks.push_back(row != nullptr && row->Unread);
+  const auto count = static_cast<std::size_t>(std::max(0, last - first + 1));
+  bool changed = first != drawnFirst_ || drawnMarks_.size() != count;
+  drawnMarks_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const EventRow* row = eventRows_->Row(first + static_cast<int>(i));
+    const char unread = row != nullptr && row->Unread ? 1 : 0;
+    if (drawnMarks_[i] != unread) {
+      drawnMarks_[i] = unread;
+      changed = true;
+    }
   }
-  if (marks != drawnMarks_ || first != drawnFirst_) {
-    drawnMarks_ = std::move(marks);
-    drawnFirst_ = first;
-    events_->viewport()->update();
+  drawnFirst_ = first;
+  return changed;
+}
+
+bool EventsTab::eventFilter(QObject* watched, QEvent* event) {
+  // A paint of the whole list draws every row in view from its record: those marks are on
+  // screen now, and the next refresh has nothing to paint again.
+  if (event->type() == QEvent::Paint && watched == events_->viewport() &&
+      static_cast<const QPaintEvent*>(event)->region() == QRegion(events_->viewport()->rect())) {
+    TakeMarksInView();
   }
+  return QWidget::eventFilter(watched, event);
 }
 
 void EventsTab::RefreshScoreboard() {
+  // The scoreboard's cells change only at End Turn: between turns nothing is converted or set.
   const int rows = static_cast<int>(state_.Scoreboard.size());
   while (scoreboard_->topLevelItemCount() > rows) {
     delete scoreboard_->takeTopLevelItem(scoreboard_->topLevelItemCount() - 1);
@@ -312,23 +335,32 @@ void EventsTab::RefreshScoreboard() {
   while (scoreboard_->topLevelItemCount() < rows) {
     scoreboard_->addTopLevelItem(new QTreeWidgetItem(scoreboard_));
   }
+  drawnScores_.resize(state_.Scoreboard.size());
   for (int r = 0; r < rows; ++r) {
     const ScoreRow& row = state_.Scoreboard[static_cast<std::size_t>(r)];
+    DrawnScoreRow& drawn = drawnScores_[static_cast<std::size_t>(r)];
     const std::string* cells[] = {&row.Realmling, &row.PlayerName, &row.TotalPoints, &row.Relation,
                                   &row.Condition};
     QTreeWidgetItem* item = scoreboard_->topLevelItem(r);
-    for (int c = 0; c < 5; ++c) {
-      const QString text = Text(*cells[c]);
-      if (item->text(c) != text) item->setText(c, text);
+    for (std::size_t c = 0; c < drawn.size(); ++c) {
+      if (drawn[c].Take(*cells[c])) item->setText(static_cast<int>(c), Text(*cells[c]));
     }
   }
 }
 
 void EventsTab::RefreshPanel() {
-  SetIfChanged(turn_, QString::number(state_.Turn));
-  SetIfChanged(clock_, Text(state_.Clock.ClockText));
-  SetIfChanged(openMessage_, Text(panel_->OpenMessage));
-  SetIfChanged(writtenMessage_, Text(panel_->WrittenMessage));
+  if (state_.Turn != shownTurn_) {
+    turn_->setText(QString::number(state_.Turn));
+    shownTurn_ = state_.Turn;
+  }
+  SetBoxText(clock_, shownClock_, state_.Clock.ClockText);
+  if (shownOpenMessage_.Take(panel_->OpenMessage)) {
+    openMessage_->setPlainText(Text(panel_->OpenMessage));
+  }
+  if (shownWrittenMessage_.Take(panel_->WrittenMessage)) {
+    const QSignalBlocker quiet(writtenMessage_);
+    writtenMessage_->setPlainText(Text(panel_->WrittenMessage));
+  }
   accept_->setEnabled(panel_->AnswerEnabled);
   decline_->setEnabled(panel_->AnswerEnabled);
   if (action_->currentIndex() != panel_->Action) {

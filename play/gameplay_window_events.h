@@ -2,12 +2,15 @@
 // The "Events and Scoreboard" tab of the game window: the events list, the scoreboard, the
 // turn and clock boxes, the opened event's text and the message-writing area.
 #include <QWidget>
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/game_wide.h"
 #include "play/events.h"
 #include "play/gameplay_state.h"
+#include "play/gameplay_window_parts.h"
 
 class QComboBox;
 class QLineEdit;
@@ -50,6 +53,9 @@ class EventsTab : public QWidget {
  private:
   void Build();
   void RefreshEvents();
+  // Takes the unread marks of the rows in view; true when they differ from those last taken.
+  bool TakeMarksInView();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void RefreshScoreboard();
   void RefreshPanel();
   void OnEventClicked(const QModelIndex& index);
@@ -74,8 +80,15 @@ class EventsTab : public QWidget {
   QPushButton* send_ = nullptr;
   std::vector<std::string> drawnRecipients_;
   // The unread marks of the rows in view as last painted, from row drawnFirst_ on.
-  std::vector<bool> drawnMarks_;
+  std::vector<char> drawnMarks_;
   int drawnFirst_ = -1;
+  // What the other controls last showed, so that an unchanged value is not set again.
+  using DrawnScoreRow = std::array<ShownText, std::size(kScoreColumns)>;
+  std::vector<DrawnScoreRow> drawnScores_;
+  std::optional<int32_t> shownTurn_;
+  ShownText shownClock_;
+  ShownText shownOpenMessage_;
+  ShownText shownWrittenMessage_;
 };
 
 }  // namespace velmora

@@ -1,23 +1,53 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdlib>
+#include <functional>
+#include <map>
 
 #include "play/events.h"
 #include "play/gameplay_window_events.h"
 #include "play/turn.h"
+#include "ui/cached_cells.h"
 #include "ui/twips.h"
 
 namespace velmora {
 namespace {
+
+// Counts the paint events each widget of the program receives while it lives.
+class PaintCounter : public QObject {
+ public:
+  PaintCounter() { qApp->installEventFilter(this); }
+  ~PaintCounter() override { qApp->removeEventFilter(this); }
+  int Of(const QWidget* widget) const {
+    const auto found = counts_.find(widget);
+    return found == counts_.end() ? 0 : found->second;
+  }
+  int Total() const {
+    int total = 0;
+    for (const auto& [widget, count] : counts_) total += count;
+    return total;
+  }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++counts_[object];
+    return false;
+  }
+
+ private:
+  std::map<const QObject*, int> counts_;
+};
 
 class EventsTabTest : public ::testing::Test {
  protected:
@@ -169,8 +199,8 @@ TEST_F(EventsTabTest, AClickOpensTheRowShownEvenWithEventsNotYetDrawn) {
 // A row opened by other means than a click on the list loses its mark at the next redraw, and a
 // list made anew (another game) is shown anew.
 TEST_F(EventsTabTest, ReadMarksAndANewListFollowTheRecords) {
-  for (int i = 0; i < 5; ++i) AddEventMessage(state, 5, "Norland shows recognition", "Received",
-                                              "Norland", "0");
+  for (int i = 0; i < 5; ++i)
+    AddEventMessage(state, 5, "Norland shows recognition", "Received", "Norland", "0");
   tab.Refresh();
   EventsPanel panel;
   OpenEvent(state, game, 3, panel);
@@ -211,6 +241,85 @@ TEST_F(EventsTabTest, TurnClockAndScoreboardFollowTheState) {
 
   Find<QComboBox>("MessageAction_cmb(0)")->setCurrentIndex(10);
   EXPECT_EQ(tab.Panel().Action, 10);
+}
+
+// Between turns the tab is refreshed ten times a second: a refresh where nothing changed paints
+// nothing, and the clock's tick paints the clock's box alone.
+TEST_F(EventsTabTest, ARefreshThatChangedNothingPaintsNothing) {
+  for (int i = 0; i < 30; ++i) {
+    AddEventMessage(state, 9, "Norland claims a tribute", "Received", "Norland", "1");
+  }
+  Timer5(state);
+  tab.Panel().Recipients = {"Norland"};
+  tab.Refresh();
+  tab.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+  QApplication::processEvents();
+  int rowsChanged = 0;
+  QObject::connect(Events()->model(), &QAbstractItemModel::dataChanged,
+                   [&rowsChanged] { ++rowsChanged; });
+
+  PaintCounter paints;
+  for (int i = 0; i < 3; ++i) {
+    tab.Refresh();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(paints.Total(), 0);
+  EXPECT_EQ(rowsChanged, 0);
+
+  Timer5(state);
+  tab.Refresh();
+  QApplication::processEvents();
+  EXPECT_GE(paints.Of(Find<QLineEdit>("Turns_txt(1)")), 1);
+  EXPECT_EQ(paints.Of(Events()->viewport()), 0);
+  EXPECT_EQ(paints.Of(Scores()->viewport()), 0);
+  EXPECT_EQ(paints.Of(Find<QLineEdit>("Turns_txt(0)")), 0);
+}
+
+// A row read by other means than a click, or a new event, is painted again at the next refresh,
+// and the list then looks exactly as a list drawn afresh from the records.
+TEST_F(EventsTabTest, AChangedRowIsPaintedAgain) {
+  for (int i = 0; i < 6; ++i) {
+    AddEventMessage(state, 5, "Norland shows recognition", "Received", "Norland", "0");
+  }
+  tab.Refresh();
+  tab.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+  QApplication::processEvents();
+  QTableView* events = Events();
+  auto drawnAfresh = [events] {
+    QStyledItemDelegate plain;
+    QAbstractItemDelegate* kept = events->itemDelegate();
+    events->setItemDelegate(&plain);
+    const QImage image = events->viewport()->grab().toImage();
+    events->setItemDelegate(kept);
+    return image;
+  };
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"a row read", [this] { OpenEvent(state, game, 2, tab.Panel()); }},
+      {"a new event on top",
+       [this] {
+         AddEventMessage(state, 1, "A disease has been declared", "Received", "Counselor", "0");
+       }},
+  };
+  for (const Case& c : cases) {
+    const QImage before = events->viewport()->grab().toImage();
+    PaintCounter paints;
+    c.change();
+    tab.Refresh();
+    QApplication::processEvents();
+    EXPECT_GE(paints.Of(events->viewport()), 1) << c.what;
+    const QImage after = events->viewport()->grab().toImage();
+    EXPECT_NE(after, before) << c.what;
+    EXPECT_EQ(after, drawnAfresh()) << c.what;
+  }
+  EXPECT_FALSE(Bold(events, 3, 1));  // the row read, one lower since the new event came
+  EXPECT_TRUE(Bold(events, 2, 1));
 }
 
 // A picture of the tab after a few turns, for a look by eye: VELMORA_SCREENSHOTS=<folder>.
