@@ -62,6 +62,24 @@ inline constexpr int kMapCount = 7;
 inline constexpr std::array<std::string_view, kMapCount> kMapNames = {
     "Africa", "Central/North America", "South America", "Asia", "Europe", "Oceania", "World"};
 
+// Realmling IDs 1 to 195 are the realmlings that come with the game, numbered region by region;
+// realmlings read from files take 196 on.
+inline constexpr int kBuiltinRealmlingCount = 195;
+inline constexpr bool IsBuiltinRealmling(int id) { return id >= 1 && id <= kBuiltinRealmlingCount; }
+
+// The first and last built-in realmling IDs of each map; the World map holds them all.
+struct IdRange {
+  int first;
+  int last;
+};
+inline constexpr std::array<IdRange, kMapCount> kMapIdRanges = {{{1, 54},
+                                                                 {55, 77},
+                                                                 {78, 89},
+                                                                 {90, 138},
+                                                                 {139, 181},
+                                                                 {182, kBuiltinRealmlingCount},
+                                                                 {1, kBuiltinRealmlingCount}}};
+
 inline constexpr std::array<std::string_view, 3> kRelationNames = {"Ally", "Neutral", "Enemy"};
 
 inline constexpr std::array<std::string_view, 6> kCeasefireNames = {

@@ -39,7 +39,7 @@ QString Indexed(const char* name, int index) {
 }
 
 QLabel* Label(QWidget* parent, int index, std::string_view text, int left, int top, int width) {
-  auto* label = new QLabel(Text(text), parent);
+  auto* label = new QLabel(ToQString(text), parent);
   label->setObjectName(Indexed("Label2", index));
   label->setGeometry(TwipRect(left, top, width, kLabelHeight));
   return label;
@@ -58,7 +58,7 @@ QComboBox* DropDown(QWidget* parent, int index, const std::array<std::string_vie
   auto* combo = new QComboBox(parent);
   combo->setObjectName(Indexed("Combo1", index));
   combo->setGeometry(TwipRect(left, top, width, kComboHeight));
-  for (std::string_view item : items) combo->addItem(Text(item));
+  for (std::string_view item : items) combo->addItem(ToQString(item));
   return combo;
 }
 
@@ -73,7 +73,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRec
 
 // Redraws a box only when its text differs, so the cursor of the box being typed in stays.
 void SetText(QLineEdit* box, const std::string& text) {
-  const QString wanted = Text(text);
+  const QString wanted = ToQString(text);
   if (box->text() != wanted) box->setText(wanted);
 }
 
@@ -98,7 +98,7 @@ CreatorWindow::CreatorWindow(const DataFolder& folder, Platform& platform, QWidg
     : QDialog(parent, kFixedDialogFlags),
       model_(folder, platform) {
   setObjectName("Velm_Creator");
-  setWindowTitle(Text(kCreatorCaption));
+  setWindowTitle(ToQString(kCreatorCaption));
   setModal(true);
 
   auto* layout = new QVBoxLayout(this);
@@ -212,7 +212,7 @@ void CreatorWindow::BuildRealmlingPanel(QFrame* panel) {
   map_->setObjectName("Map_cmb");
   map_->setGeometry(TwipRect(4440, 840, 2775, 540));
   for (int i = 0; i < kRegionChoices; ++i)
-    map_->addItem(Text(kMapNames[static_cast<std::size_t>(i)]));
+    map_->addItem(ToQString(kMapNames[static_cast<std::size_t>(i)]));
   connect(map_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!refreshing_ && row >= 0) model_.mapSelected = row;
   });
@@ -363,11 +363,11 @@ void CreatorWindow::Refresh() {
   SetText(locationY_, model_.locationY);
   SetCurrent(tradeBloc_, model_.tradeBlocSelected);
   SetText(link_, model_.facebookLink);
-  military_->setText(Text(model_.MilitaryCaption()));
+  military_->setText(ToQString(model_.MilitaryCaption()));
   if (squads_->topLevelItemCount() != static_cast<int>(model_.squads.size())) {
     squads_->clear();
     for (const std::string& squad : model_.squads) {
-      squads_->addTopLevelItem(new QTreeWidgetItem(QStringList{Text(squad)}));
+      squads_->addTopLevelItem(new QTreeWidgetItem(QStringList{ToQString(squad)}));
     }
   }
   squads_->clearSelection();
@@ -389,16 +389,16 @@ void CreatorWindow::Refresh() {
   for (std::size_t i = 0; i < model_.languageRows.size(); ++i) {
     const LanguageRow& row = model_.languageRows[i];
     QTreeWidgetItem* item = languageRows_->topLevelItem(static_cast<int>(i));
-    item->setText(0, Text(row.text));
-    item->setText(1, Text(row.key));
-    item->setText(2, Text(row.form));
+    item->setText(0, ToQString(row.text));
+    item->setText(1, ToQString(row.key));
+    item->setText(2, ToQString(row.form));
   }
   if (QTreeWidgetItem* selected = languageRows_->topLevelItem(model_.languageRowSelected)) {
     languageRows_->setCurrentItem(selected);
   }
-  selectedVariable_->setText(Text(model_.SelectedVariableCaption()));
-  if (editor_->toPlainText() != Text(model_.editorText)) {
-    editor_->setPlainText(Text(model_.editorText));
+  selectedVariable_->setText(ToQString(model_.SelectedVariableCaption()));
+  if (editor_->toPlainText() != ToQString(model_.editorText)) {
+    editor_->setPlainText(ToQString(model_.editorText));
   }
   refreshing_ = false;
 }

@@ -56,7 +56,7 @@ class MapPicture : public QLabel {
 LocationWindow::LocationWindow(LocationModel& model, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), model_(model) {
   setObjectName("Set_Location");
-  setWindowTitle(Text(kLocationCaption));
+  setWindowTitle(ToQString(kLocationCaption));
   setFixedSize(TwipSize(kClientWidth, kClientHeight));
   setModal(true);
 
@@ -73,7 +73,7 @@ LocationWindow::LocationWindow(LocationModel& model, QWidget* parent)
   // pointer passes through them to the map, so a click beside or on one places the new marker.
   for (const PlacedMarker& placed : BuiltInMarkersOf(model_.mapIndex, BuiltInMarkerPositions())) {
     auto* marker = new QLabel(map);
-    marker->setObjectName(Text(placed.ObjectName));
+    marker->setObjectName(ToQString(placed.ObjectName));
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
     PlaceMarker(marker, placed);
   }
@@ -127,8 +127,8 @@ void LocationWindow::Run(Handler handler) {
 
 void LocationWindow::Refresh() {
   marker_->move(PxOfTwips(model_.markerLeft), PxOfTwips(model_.markerTop));
-  xAxis_->setText(Text(model_.xAxis));
-  yAxis_->setText(Text(model_.yAxis));
+  xAxis_->setText(ToQString(model_.xAxis));
+  yAxis_->setText(ToQString(model_.yAxis));
 }
 
 }  // namespace velmora

@@ -82,7 +82,7 @@ BattleWinner BattleModel::Winner(int32_t playerRoll, int32_t playerDefense, int3
 // The realmling's marker picture: a built-in one by its number, a realmling file's own as its
 // marker on the map names it, else as the realmlings folder holds it under the realmling's name.
 std::string BattleModel::FlagOf(int id, const std::string& realmlingName) const {
-  if (id >= 1 && id <= 195) return MarkerRef(id);
+  if (IsBuiltinRealmling(id)) return MarkerRef(id);
   if (id < 1) return {};
   for (const MapMarker& marker : state_.Markers) {
     if (marker.RealmlingID == id && !marker.PicturePath.empty()) return marker.PicturePath;

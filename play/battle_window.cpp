@@ -56,15 +56,12 @@ QLabel* FieldLabel(QWidget* parent, const QString& name, const QString& text, in
   return label;
 }
 
-// A locked box: shows a value, takes no typing.
-QLineEdit* LockedBox(QWidget* parent, const QString& name, const QString& tip,
+// A read-only box in the battle's own face and colours.
+QLineEdit* BattleBox(QWidget* parent, const QString& name, const QString& tip,
                      const QString& text) {
-  auto* box = new QLineEdit(text, parent);
-  box->setObjectName(name);
-  box->setReadOnly(true);
-  box->setFocusPolicy(Qt::NoFocus);
+  auto* box = ReadOnlyBox(parent, name);
+  box->setText(text);
   box->setToolTip(tip);
-  box->setAlignment(Qt::AlignCenter);
   box->setFont(FieldFont(12, false));
   box->setStyleSheet(kBoxStyle);
   return box;
@@ -72,7 +69,7 @@ QLineEdit* LockedBox(QWidget* parent, const QString& name, const QString& tip,
 
 // A flag is the realmling's map marker; a missing picture leaves the place empty.
 void ShowFlag(QLabel* flag, const std::string& ref) {
-  pictures::Show(flag, Text(ref), pictures::Fit::Contain, QSize(kFlagSize, kFlagSize));
+  pictures::Show(flag, ToQString(ref), pictures::Fit::Contain, QSize(kFlagSize, kFlagSize));
 }
 
 }  // namespace
@@ -80,7 +77,7 @@ void ShowFlag(QLabel* flag, const std::string& ref) {
 BattleWindow::BattleWindow(BattleModel& model, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), model_(model) {
   setObjectName("Battle_Simulator");
-  setWindowTitle(Text(kBattleCaption));
+  setWindowTitle(ToQString(kBattleCaption));
   setModal(true);
   setWindowModality(Qt::ApplicationModal);
   setFixedSize(TwipSize(kWidthTwips, kHeightTwips));
@@ -92,8 +89,8 @@ BattleWindow::BattleWindow(BattleModel& model, QWidget* parent)
 
   BuildSide(player_, "Player", 6);
   BuildSide(enemy_, "Enemy", 593 - kSideWidth);
-  BuildMiddleColumn(player_, "Player", Text(kPlayerHeading), kMiddleLeft);
-  BuildMiddleColumn(enemy_, "Enemy", Text(kEnemyHeading), 593 - kMiddleLeft - kColumnWidth);
+  BuildMiddleColumn(player_, "Player", ToQString(kPlayerHeading), kMiddleLeft);
+  BuildMiddleColumn(enemy_, "Enemy", ToQString(kEnemyHeading), 593 - kMiddleLeft - kColumnWidth);
 
   dice_ = new QPushButton("Generate attack!", this);
   dice_->setObjectName("Dice_btn");
@@ -103,7 +100,7 @@ BattleWindow::BattleWindow(BattleModel& model, QWidget* parent)
   return_->setObjectName("Return_btn");
   return_->setGeometry(593 - kMiddleLeft - kColumnWidth, 184, kColumnWidth, 24);
 
-  victory_ = FieldLabel(this, "Victory_lbl", Text(kChanceCaption), 13, false, Qt::AlignCenter);
+  victory_ = FieldLabel(this, "Victory_lbl", ToQString(kChanceCaption), 13, false, Qt::AlignCenter);
   chanceBar_ = new QProgressBar(this);
   chanceBar_->setObjectName("WinningChance_bar");
   chanceBar_->setRange(0, 100);
@@ -141,16 +138,16 @@ void BattleWindow::BuildSide(SideControls& side, const QString& prefix, int left
     picture->setObjectName(unit + "_img");
     picture->setGeometry(left, top, kUnitPicture, kUnitPicture);
     pictures::Show(picture, pictures::Unit(kind), pictures::Fit::Stretch);
-    const QString kindName = Text(kUnitKindNames[static_cast<std::size_t>(kind)]);
+    const QString kindName = ToQString(kUnitKindNames[static_cast<std::size_t>(kind)]);
     FieldLabel(this, unit + "_lbl", kindName, 12, true, Qt::AlignLeft | Qt::AlignVCenter)
         ->setGeometry(left + kUnitPicture + 6, top, 130, 16);
     const int boxLeft = left + kUnitPicture + 6;
     side.amount[static_cast<std::size_t>(kind)] =
-        LockedBox(this, unit + "_Amount_txt", "Amount", "0");
+        BattleBox(this, unit + "_Amount_txt", "Amount", "0");
     side.amount[static_cast<std::size_t>(kind)]->setGeometry(boxLeft, top + 19, 38, 20);
-    LockedBox(this, unit + "_Attack_txt", "Attack range", "")
+    BattleBox(this, unit + "_Attack_txt", "Attack range", "")
         ->setGeometry(boxLeft + 42, top + 19, 46, 20);
-    LockedBox(this, unit + "_Defense_txt", "Defense", "")
+    BattleBox(this, unit + "_Defense_txt", "Defense", "")
         ->setGeometry(boxLeft + 92, top + 19, 38, 20);
   }
 }
@@ -163,11 +160,11 @@ void BattleWindow::BuildMiddleColumn(SideControls& side, const QString& prefix,
   ElideName(side.heading);  // the player's name
   FieldLabel(this, prefix + "_Attack_hdr", "Attack", 12, false, Qt::AlignCenter)
       ->setGeometry(left, 26, kColumnWidth, 15);
-  side.attackTotal = LockedBox(this, prefix + "_Attack_Total_txt", QString(), "");
+  side.attackTotal = BattleBox(this, prefix + "_Attack_Total_txt", QString(), "");
   side.attackTotal->setGeometry(left + 12, 42, kColumnWidth - 24, 21);
   FieldLabel(this, prefix + "_Defense_hdr", "Defense", 12, false, Qt::AlignCenter)
       ->setGeometry(left, 66, kColumnWidth, 15);
-  side.defenseTotal = LockedBox(this, prefix + "_Defense_Total_txt", QString(), "");
+  side.defenseTotal = BattleBox(this, prefix + "_Defense_Total_txt", QString(), "");
   side.defenseTotal->setGeometry(left + 12, 82, kColumnWidth - 24, 21);
   FieldLabel(this, prefix + "_Casualties_hdr", "Casualties", 12, false, Qt::AlignCenter)
       ->setGeometry(left, 106, kColumnWidth, 15);
@@ -181,19 +178,19 @@ void BattleWindow::BuildMiddleColumn(SideControls& side, const QString& prefix,
 }
 
 void BattleWindow::RefreshSide(SideControls& side, const BattleSide& shown) {
-  side.name->setText(Text(shown.RealmlingName));
-  side.heading->setText(Text(shown.Heading));
+  side.name->setText(ToQString(shown.RealmlingName));
+  side.heading->setText(ToQString(shown.Heading));
   ShowFlag(side.flag, shown.Flag);
   for (int kind = 0; kind < kBattleUnitKinds; ++kind) {
     side.amount[static_cast<std::size_t>(kind)]->setText(
         QString::number(shown.Count[static_cast<std::size_t>(kind)]));
   }
-  side.attackTotal->setText(Text(shown.AttackTotal));
-  side.defenseTotal->setText(Text(shown.DefenseTotal));
+  side.attackTotal->setText(ToQString(shown.AttackTotal));
+  side.defenseTotal->setText(ToQString(shown.DefenseTotal));
 }
 
 void BattleWindow::Refresh() {
-  setWindowTitle(Text(model_.caption));
+  setWindowTitle(ToQString(model_.caption));
   RefreshSide(player_, model_.player);
   RefreshSide(enemy_, model_.enemy);
   // Every kind's range and defence are the same on both sides, whatever the forces.
@@ -201,13 +198,14 @@ void BattleWindow::Refresh() {
     for (int kind = 0; kind < kBattleUnitKinds; ++kind) {
       const QString unit = QString(prefix) + "_" + kKindWords[kind];
       findChild<QLineEdit*>(unit + "_Attack_txt")
-          ->setText(Text(BattleModel::AttackRangeText(kind)));
-      findChild<QLineEdit*>(unit + "_Defense_txt")->setText(Text(BattleModel::DefenseText(kind)));
+          ->setText(ToQString(BattleModel::AttackRangeText(kind)));
+      findChild<QLineEdit*>(unit + "_Defense_txt")
+          ->setText(ToQString(BattleModel::DefenseText(kind)));
     }
   }
   chanceBar_->setValue(model_.winningChance);
   chanceBar_->setVisible(model_.winningChanceVisible);
-  victory_->setText(Text(model_.victoryText));
+  victory_->setText(ToQString(model_.victoryText));
   victory_->setFont(FieldFont(13, model_.victoryBold));
   victory_->setGeometry(kMiddleLeft - 4, Px(model_.victoryTop), kMiddleWidth + 8, kVictoryHeight);
   dice_->setEnabled(model_.diceEnabled);

@@ -23,7 +23,6 @@ constexpr unsigned kMenuButton = 0x00C0FFC0;
 QString Rgb(unsigned bgr) {
   return QStringLiteral("rgb(%1, %2, %3)").arg(BgrRed(bgr)).arg(BgrGreen(bgr)).arg(BgrBlue(bgr));
 }
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 pictures::Picture ResultPicture(int picture) {
@@ -120,12 +119,13 @@ void GameOverWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GameOverWindow::Refresh() {
-  result_->setText(Text(model_.resultLine));
+  result_->setText(ToQString(model_.resultLine));
   pictures::Show(picture_, ResultPicture(model_.picture));
   positions_->clear();
   for (const StandingRow& row : model_.positions) {
-    positions_->addTopLevelItem(new QTreeWidgetItem(QStringList{
-        Text(row.Realmling), Text(row.PlayerName), Text(row.TotalPoints), Text(row.Relation)}));
+    positions_->addTopLevelItem(
+        new QTreeWidgetItem(QStringList{ToQString(row.Realmling), ToQString(row.PlayerName),
+                                        ToQString(row.TotalPoints), ToQString(row.Relation)}));
   }
 }
 

@@ -34,7 +34,7 @@ void GameplayModel::TickResourcesAndPoints() {
   ShowProduction(state_, sheet_, production_);
 }
 
-void GameplayModel::TickMaximumPoints() { ShowAttributeMarks(state_, marks_); }
+void GameplayModel::TickMaxRealmlingPoints() { ShowAttributeMarks(state_, marks_); }
 
 void GameplayModel::TickTimer1() {
   const int32_t points = ComputePoints(state_);

@@ -65,7 +65,7 @@ class GameplayModel {
   // Timers, one method per timer of the window.
   void TickConstruction();        // Construction_tmr, 1 ms
   void TickResourcesAndPoints();  // ResourcesAndPoints_tmr, 50 ms: the balance sheet
-  void TickMaximumPoints();       // MaximumPoints_tmr, 50 ms: the attribute marks
+  void TickMaxRealmlingPoints();  // MaximumPoints_tmr, 50 ms: the attribute marks
   void TickTimer1();              // 50 ms: the player's points
   void TickTimer2();              // 50 ms: the improvements' Develop buttons
   void TickTimer3();              // 50 ms: the army tab

@@ -115,7 +115,7 @@ struct MapMarker {
   std::string PicturePath;  // its marker picture
   double Left = 0;          // twips
   double Top = 0;           // twips
-  bool IsBuiltIn() const { return RealmlingID >= 1 && RealmlingID <= 195; }
+  bool IsBuiltIn() const { return IsBuiltinRealmling(RealmlingID); }
 };
 
 // What the result screen shows: the line and the picture (1 victory, 2 defeat, 0 none) chosen

@@ -75,7 +75,7 @@ GameplayWindow::GameplayWindow(GameplayModel& model, QWidget* parent)
   for (int i = 0; i < kGameTimerCount; ++i) {
     const GameTimerInfo& info = kGameTimers[static_cast<std::size_t>(i)];
     auto* timer = new QTimer(this);
-    timer->setObjectName(Text(info.Name));
+    timer->setObjectName(ToQString(info.Name));
     timer->setInterval(info.IntervalMs);
     timers_[static_cast<std::size_t>(i)] = timer;
     connect(timer, &QTimer::timeout, this, [this, i] { RunTimer(static_cast<GameTimer>(i)); });
@@ -148,7 +148,7 @@ void GameplayWindow::BuildTabs(QWidget* central) {
   tabStrip_->setIconSize(QSize(16, 16));
   for (int tab = 1; tab <= kTabCount; ++tab) {
     const QIcon icon = pictures::Icon(pictures::TabIcon(tab), QSize(16, 16));
-    QString caption = Text(kTabCaptions[static_cast<std::size_t>(tab - 1)]);
+    QString caption = ToQString(kTabCaptions[static_cast<std::size_t>(tab - 1)]);
     if (icon.isNull()) {
       tabStrip_->addTab(caption);
     } else {
@@ -163,7 +163,7 @@ void GameplayWindow::BuildTabs(QWidget* central) {
                         kHeight - kTabStripHeight - 8);
   for (int tab = 1; tab <= kTabCount; ++tab) {
     auto* frame = new QFrame(central);
-    frame->setObjectName(Text(kTabFrameNames[static_cast<std::size_t>(tab - 1)]));
+    frame->setObjectName(ToQString(kTabFrameNames[static_cast<std::size_t>(tab - 1)]));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setGeometry(frameArea);
     frame->hide();
@@ -264,7 +264,7 @@ void GameplayWindow::RunTimer(GameTimer timer) {
       production_->RefreshTick();
       break;
     case GameTimer::MaximumPoints:
-      model_.TickMaximumPoints();
+      model_.TickMaxRealmlingPoints();
       resources_->RefreshMarks();
       break;
     case GameTimer::Timer1:

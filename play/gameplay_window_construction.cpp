@@ -38,7 +38,7 @@ QWidget* ConstructionTab::MakeCard(int kind) {
   card->setFrameShape(QFrame::StyledPanel);
   card->setFixedSize(kCardWidth, kCardHeight);
 
-  auto* caption = new QLabel(Text(kBuildingNames[k]), card);
+  auto* caption = new QLabel(ToQString(kBuildingNames[k]), card);
   caption->setObjectName(QString("Label9(%1)").arg(24 + kind));
   QFont captionFont(SerifFamily());
   captionFont.setBold(true);
@@ -52,7 +52,7 @@ QWidget* ConstructionTab::MakeCard(int kind) {
   picture->setAlignment(Qt::AlignCenter);
   if (!pictures::Show(picture, pictures::Building(kind))) {
     // No picture: a plain tile with the building's initial keeps the card's shape.
-    picture->setText(Text(kBuildingNames[k]).left(1));
+    picture->setText(ToQString(kBuildingNames[k]).left(1));
     QFont initial(SerifFamily());
     initial.setPointSize(36);
     initial.setBold(true);
@@ -67,7 +67,8 @@ QWidget* ConstructionTab::MakeCard(int kind) {
 
   auto* builtLabel = new QLabel("Built:", card);
   builtLabel->setGeometry(142, 52, 96, 18);
-  QLineEdit* count = MakeBox(card, QString("Built_txt(%1)").arg(kind), 60);
+  QLineEdit* count = ReadOnlyBox(card, QString("Built_txt(%1)").arg(kind));
+  count->setFixedSize(60, 22);
   count->move(142, 74);
   count->setText("0");
   counts_[k] = count;
@@ -88,7 +89,8 @@ QWidget* ConstructionTab::MakeCard(int kind) {
     tabs::ShowResourceIcon(icon, line.resource);
     auto* label = new QLabel(line.label, card);
     label->setGeometry(32, top, 140, 22);
-    QLineEdit* amount = MakeBox(card, QString("%1(%2)").arg(line.amountName).arg(kind), 64);
+    QLineEdit* amount = ReadOnlyBox(card, QString("%1(%2)").arg(line.amountName).arg(kind));
+    amount->setFixedSize(64, 22);
     amount->move(176, top);
     amount->setText(QString::number(line.value));
     QPalette palette = amount->palette();
@@ -99,13 +101,13 @@ QWidget* ConstructionTab::MakeCard(int kind) {
     top += 28;
   }
 
-  auto* build = new QPushButton(Text(kBuildCaption), card);
+  auto* build = new QPushButton(ToQString(kBuildCaption), card);
   build->setObjectName(QString("Build_btn(%1)").arg(kind));
   build->setGeometry(10, kCardHeight - 44, 100, 34);
   build_[k] = build;
   auto* sell = new QPushButton(QString::fromStdString(SellCaption(kind)), card);
   sell->setObjectName(QString("Sell_btn(%1)").arg(kind));
-  sell->setProperty("Tag", Text(kBuildingSellNames[k]));
+  sell->setProperty("Tag", ToQString(kBuildingSellNames[k]));
   sell->setGeometry(118, kCardHeight - 44, kCardWidth - 128, 34);
   sell_[k] = sell;
 

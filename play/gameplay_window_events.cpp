@@ -13,19 +13,21 @@
 #include <algorithm>
 
 #include "play/gameplay_window_parts.h"
+#include "play/gameplay_window_tab_widgets.h"
 #include "ui/cached_cells.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 
 namespace velmora {
 
 namespace {
 
+using tabs::Caption;
+
 // Unread rows are bold dark red (&H00000080&); read ones take the system's window-text colour.
 const QColor kUnreadColour(128, 0, 0);
 constexpr int kRowsInViewAtMost = 100;
 constexpr int kMarkedEventColumns = 7;  // "N° ID" to "Transmitter"; Response_Event stays plain
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 template <std::size_t N>
 QTreeWidget* ReportList(QWidget* parent, const char* name, const ListColumn (&columns)[N]) {
@@ -49,21 +51,6 @@ QTreeWidget* ReportList(QWidget* parent, const char* name, const ListColumn (&co
     list->setColumnHidden(c, columns[i].twips == 0);
   }
   return list;
-}
-
-QLabel* Caption(QWidget* parent, const QString& text, QRect place) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(place);
-  return label;
-}
-
-QLineEdit* NumberBox(QWidget* parent, const char* name, QRect place) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  box->setReadOnly(true);
-  box->setAlignment(Qt::AlignCenter);
-  box->setGeometry(place);
-  return box;
 }
 
 }  // namespace
@@ -143,19 +130,19 @@ class EventsTab::EventRows : public QAbstractTableModel {
       case 0:
         return QString::number(row.ID);
       case 1:
-        return Text(row.Title);
+        return ToQString(row.Title);
       case 2:
-        return Text(row.Label);
+        return ToQString(row.Label);
       case 3:
         return QString::number(row.Turn);
       case 4:
         return QString::number(row.Message_ID);
       case 5:
-        return Text(row.Response);
+        return ToQString(row.Response);
       case 6:
-        return Text(row.Transmitter);
+        return ToQString(row.Transmitter);
       case 7:
-        return Text(row.Response_Event);
+        return ToQString(row.Response_Event);
       default:
         return {};
     }
@@ -187,9 +174,9 @@ void EventsTab::Build() {
   setFixedSize(TwipSize(9000, 6600));
 
   Caption(this, "Current turn:", QRect(8, 8, 80, 18));
-  turn_ = NumberBox(this, "Turns_txt(0)", QRect(88, 6, 56, 21));
+  turn_ = ReadOnlyBox(this, "Turns_txt(0)", QRect(88, 6, 56, 21));
   Caption(this, "Time elapsed:", QRect(160, 8, 84, 18));
-  clock_ = NumberBox(this, "Turns_txt(1)", QRect(244, 6, 92, 21));
+  clock_ = ReadOnlyBox(this, "Turns_txt(1)", QRect(244, 6, 92, 21));
   auto* unsaved = Caption(this, "Unsaved game", QRect(472, 8, 120, 18));
   unsaved->setObjectName("Unsaved_lbl");
   unsaved->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -343,7 +330,7 @@ void EventsTab::RefreshScoreboard() {
                                   &row.Condition};
     QTreeWidgetItem* item = scoreboard_->topLevelItem(r);
     for (std::size_t c = 0; c < drawn.size(); ++c) {
-      if (drawn[c].Take(*cells[c])) item->setText(static_cast<int>(c), Text(*cells[c]));
+      if (drawn[c].Take(*cells[c])) item->setText(static_cast<int>(c), ToQString(*cells[c]));
     }
   }
 }
@@ -355,11 +342,11 @@ void EventsTab::RefreshPanel() {
   }
   SetBoxText(clock_, shownClock_, state_.Clock.ClockText);
   if (shownOpenMessage_.Take(panel_->OpenMessage)) {
-    openMessage_->setPlainText(Text(panel_->OpenMessage));
+    openMessage_->setPlainText(ToQString(panel_->OpenMessage));
   }
   if (shownWrittenMessage_.Take(panel_->WrittenMessage)) {
     const QSignalBlocker quiet(writtenMessage_);
-    writtenMessage_->setPlainText(Text(panel_->WrittenMessage));
+    writtenMessage_->setPlainText(ToQString(panel_->WrittenMessage));
   }
   accept_->setEnabled(panel_->AnswerEnabled);
   decline_->setEnabled(panel_->AnswerEnabled);
@@ -370,7 +357,7 @@ void EventsTab::RefreshPanel() {
   if (drawnRecipients_ != panel_->Recipients) {
     const QSignalBlocker quiet(recipient_);
     recipient_->clear();
-    for (const std::string& name : panel_->Recipients) recipient_->addItem(Text(name));
+    for (const std::string& name : panel_->Recipients) recipient_->addItem(ToQString(name));
     drawnRecipients_ = panel_->Recipients;
   }
   if (recipient_->currentIndex() != panel_->Recipient) {

@@ -16,7 +16,6 @@ namespace velmora {
 namespace {
 
 using tabs::Caption;
-using tabs::LockedBox;
 
 constexpr int kCardWidth = 194;
 constexpr int kCardHeight = 141;
@@ -56,7 +55,7 @@ void DrawAmount(QLabel* icon, QLineEdit* box, int32_t amount, int resource) {
             ? QString::fromUtf8(kResourceNames[static_cast<std::size_t>(resource)].data())
             : QString());
   }
-  tabs::SetIfChanged(box, QString::number(amount));
+  SetIfChanged(box, QString::number(amount));
   tabs::SetBoxColour(box, tabs::ResourceBoxColour(resource));
   box->setProperty("Tag", QString::fromStdString(TwoDigitCode(resource)));
 }
@@ -131,7 +130,7 @@ void ImprovementsTab::BuildCard(int number, QRect place) {
     made.icon = new QLabel(frame);
     made.icon->setObjectName(IconName(number, index));
     made.icon->setGeometry(kLeft + 2, y + 2, 16, 16);
-    made.box = LockedBox(frame, boxName, QRect(kLeft + 22, y, 80, 20));
+    made.box = ReadOnlyBox(frame, boxName, QRect(kLeft + 22, y, 80, 20));
     return made;
   };
   if (number == kResidenceCard) {
@@ -175,8 +174,8 @@ void ImprovementsTab::Refresh() {
 void ImprovementsTab::DrawCard(int number) {
   Card& card = cards_[static_cast<std::size_t>(number - 1)];
   const Improvement& shown = state_.ImprovementAt(number);
-  tabs::SetIfChanged(card.name, tabs::Text(shown.Name));
-  card.name->setToolTip(tabs::Text(shown.Name));
+  SetIfChanged(card.name, ToQString(shown.Name));
+  card.name->setToolTip(ToQString(shown.Name));
   if (card.first.box != nullptr) {
     DrawAmount(card.first.icon, card.first.box, shown.Cost1.Amount, shown.Cost1.Resource);
   }

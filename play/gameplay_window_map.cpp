@@ -17,8 +17,6 @@ namespace velmora {
 namespace {
 
 using tabs::Caption;
-using tabs::LockedBox;
-using tabs::Text;
 
 const QColor kSea(163, 201, 228);
 const QColor kPanelColour(255, 250, 235);
@@ -102,7 +100,7 @@ void MapTab::BuildPanel() {
   picture_->setGeometry(8, 30, kMarkerPixels, kMarkerPixels);
   region_ = Caption(infoFrame_, {}, QRect(48, 28, 160, 18));
   region_->setObjectName("IA_Region_lbl");
-  player_ = LockedBox(infoFrame_, "IA_PlayerName_txt", QRect(48, 46, 160, 20));
+  player_ = ReadOnlyBox(infoFrame_, "IA_PlayerName_txt", QRect(48, 46, 160, 20));
   ElideName(player_);
 
   auto symbol = [this](const QString& word, const QColor& colour, QPoint place) {
@@ -112,9 +110,9 @@ void MapTab::BuildPanel() {
     return icon;
   };
   symbol("P", QColor(255, 215, 90), QPoint(8, 74))->setToolTip("Points");
-  points_ = LockedBox(infoFrame_, "IA_Points_txt", QRect(28, 72, 74, 20));
+  points_ = ReadOnlyBox(infoFrame_, "IA_Points_txt", QRect(28, 72, 74, 20));
   symbol("E", QColor(255, 170, 180), QPoint(110, 74))->setToolTip("Esteem");
-  esteem_ = LockedBox(infoFrame_, "IA_Esteem_txt", QRect(130, 72, 78, 20));
+  esteem_ = ReadOnlyBox(infoFrame_, "IA_Esteem_txt", QRect(130, 72, 78, 20));
 
   allied_ = new QLabel(infoFrame_);
   allied_->setObjectName("Image7(42)");
@@ -138,7 +136,7 @@ void MapTab::BuildPanel() {
     icon->setObjectName(QStringLiteral("Image7(%1)").arg(39 + side));
     icon->setGeometry(x, 182, 16, 16);
     commerceIcons_[static_cast<std::size_t>(side)] = icon;
-    commerce_[static_cast<std::size_t>(side)] = LockedBox(
+    commerce_[static_cast<std::size_t>(side)] = ReadOnlyBox(
         infoFrame_, QStringLiteral("Commerce_txt(%1)").arg(side), QRect(x + 20, 180, 74, 20));
   }
 }
@@ -175,7 +173,7 @@ void MapTab::ShowMap(std::optional<int> map) {
     }
     regions_[at]->setVisible(shown);
   }
-  tabs::SetIfChanged(title_, valid ? "Map of " + MapName(*map) : QString());
+  SetIfChanged(title_, valid ? "Map of " + MapName(*map) : QString());
   mapDrawn_ = true;
   panelDrawn_ = false;  // the title frame shows only over a map
   drawnMap_ = map;
@@ -204,7 +202,7 @@ void MapTab::PlaceMarkers() {
   QWidget* region = regions_[static_cast<std::size_t>(*drawnMap_)];
   for (const PlacedMarker& placed : MarkersOnMap(state_.Markers, *drawnMap_, positions_)) {
     auto* marker = new ClickableLabel(region);
-    marker->setObjectName(Text(placed.ObjectName));
+    marker->setObjectName(ToQString(placed.ObjectName));
     marker->setProperty("Tag", QString::number(placed.Owner));
     PlaceMarker(marker, placed);
     marker->setCursor(Qt::PointingHandCursor);
@@ -234,12 +232,12 @@ void MapTab::ClickRealmlingName() {
 
 void MapTab::DrawPanel() {
   const InfoPanel& shown = panel_.Panel;
-  tabs::SetIfChanged(name_, Text(shown.RealmlingName));
-  name_->setProperty("Tag", Text(shown.Website));
-  tabs::SetIfChanged(region_, Text(shown.Region));
-  tabs::SetIfChanged(player_, Text(shown.PlayerName));
-  tabs::SetIfChanged(points_, Text(shown.Points));
-  tabs::SetIfChanged(esteem_, Text(shown.Esteem));
+  SetIfChanged(name_, ToQString(shown.RealmlingName));
+  name_->setProperty("Tag", ToQString(shown.Website));
+  SetIfChanged(region_, ToQString(shown.Region));
+  SetIfChanged(player_, ToQString(shown.PlayerName));
+  SetIfChanged(points_, ToQString(shown.Points));
+  SetIfChanged(esteem_, ToQString(shown.Esteem));
   if (shown.HasPicture) {
     pictures::Show(picture_,
                    MarkerPicture(shown.Owner, shown.PictureRealmlingID, shown.PicturePath));
@@ -250,9 +248,9 @@ void MapTab::DrawPanel() {
   allied_->setProperty("Yes", shown.Allied);
   pictures::Show(trading_, tabs::YesNoPicture(shown.Trading));
   trading_->setProperty("Yes", shown.Trading);
-  tabs::SetIfChanged(tradeBloc_, Text(shown.TradeBloc));
-  tabs::SetIfChanged(commerce_[0], Text(shown.Imports));
-  tabs::SetIfChanged(commerce_[1], Text(shown.Exports));
+  SetIfChanged(tradeBloc_, ToQString(shown.TradeBloc));
+  SetIfChanged(commerce_[0], ToQString(shown.Imports));
+  SetIfChanged(commerce_[1], ToQString(shown.Exports));
   const std::optional<int> traded[] = {shown.ImportResource, shown.ExportResource};
   for (std::size_t side = 0; side < 2; ++side) {
     if (traded[side]) {

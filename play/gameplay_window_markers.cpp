@@ -19,7 +19,7 @@ const MarkerPositions& BuiltInMarkerPositions() {
 
 pictures::Picture MarkerPicture(int owner, int id, const std::string& path) {
   pictures::Picture picture;
-  picture.path = path.empty() ? pictures::Marker(id) : Text(path);
+  picture.path = path.empty() ? pictures::Marker(id) : ToQString(path);
   picture.standIn = [owner](QPainter& painter, const QRect& place) {
     const QRectF pin = QRectF(place).adjusted(4, 4, -4, -4);
     painter.setPen(QPen(Qt::white, 2));

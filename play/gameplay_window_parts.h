@@ -22,8 +22,6 @@ class ClickableLabel;
 QColor ToQColor(const DisplayColour& colour, const QColor& system);
 // Text colour and weight of a label; nothing happens when the look is the one shown.
 void ApplyLook(QWidget* widget, const TextLook& look);
-// A locked, centred box of the game window, as every figure is shown in.
-QLineEdit* MakeBox(QWidget* parent, const QString& name, int width);
 
 // A text a control shows, remembered so that an unchanged value is not set again.
 class ShownText {

@@ -14,7 +14,6 @@ namespace velmora {
 namespace {
 
 using tabs::Caption;
-using tabs::LockedBox;
 using tabs::ResourceIconLabel;
 
 constexpr int kCardWidth = 192;
@@ -70,10 +69,10 @@ void PoliticalTab::BuildCard(int i, QRect place) {
   Caption(card, "Cost:", QRect(8, 34, 120, 16), true);
   const PoliticalCost& cost = kPoliticalCosts[at];
   ResourceIconLabel(card, {}, kMoney, QPoint(10, 55));
-  LockedBox(card, "Political" + n + "_Cost1", QRect(30, 53, 58, 21))
+  ReadOnlyBox(card, "Political" + n + "_Cost1", QRect(30, 53, 58, 21))
       ->setText(QString::number(cost.Money));
   ResourceIconLabel(card, {}, kTechnology, QPoint(100, 55));
-  LockedBox(card, "Political" + n + "_Cost2", QRect(120, 53, 58, 21))
+  ReadOnlyBox(card, "Political" + n + "_Cost2", QRect(120, 53, 58, 21))
       ->setText(QString::number(cost.Technology));
 
   Caption(card, "Balance of resources per turn:", QRect(8, 82, 180, 16));
@@ -82,8 +81,8 @@ void PoliticalTab::BuildCard(int i, QRect place) {
     const int x = b % 2 == 0 ? 10 : 100;
     const int y = b < 2 ? 103 : 129;
     ResourceIconLabel(card, {}, bonus.Resource, QPoint(x, y + 2));
-    auto* box = LockedBox(card, "Political" + n + "_Value" + QString::number(b + 1),
-                          QRect(x + 20, y, 58, 21));
+    auto* box = ReadOnlyBox(card, "Political" + n + "_Value" + QString::number(b + 1),
+                            QRect(x + 20, y, 58, 21));
     box->setText(QString::fromUtf8(bonus.Text.data(), static_cast<qsizetype>(bonus.Text.size())));
   }
 
@@ -104,10 +103,10 @@ void PoliticalTab::Refresh() {
   const auto marks = PoliticalMarks(state_);
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const PoliticalMark& mark = marks[i];
-    tabs::SetIfChanged(names_[i], tabs::Text(mark.Caption));
+    SetIfChanged(names_[i], ToQString(mark.Caption));
     PaintLabel(names_[i], tabs::RgbColour(mark.Colour));
     tabs::SetBorder(frames_[i], mark.BorderWidth, Qt::black);
-    impose_[i]->setProperty("Tag", tabs::Text(mark.Tag));
+    impose_[i]->setProperty("Tag", ToQString(mark.Tag));
     impose_[i]->setEnabled(mark.Enabled);
   }
   drawn_ = true;

@@ -170,7 +170,8 @@ QWidget* ProductionTab::MakeRow(int row) {
           break;
         case Piece::Box: {
           const auto b = static_cast<std::size_t>(piece.id);
-          QLineEdit* box = MakeBox(frame, Text(kProductionBoxNames[b]), kBoxWidth);
+          QLineEdit* box = ReadOnlyBox(frame, ToQString(kProductionBoxNames[b]));
+          box->setFixedSize(kBoxWidth, 22);
           const int resource = BoxResource(piece.id);
           if (resource >= 0) {
             QPalette palette = box->palette();
@@ -185,8 +186,8 @@ QWidget* ProductionTab::MakeRow(int row) {
           break;
         }
         case Piece::Caption: {
-          auto* caption = new QLabel(Text(kRowPlural[r]), frame);
-          caption->setObjectName(Text(kRowCaptionNames[r]));
+          auto* caption = new QLabel(ToQString(kRowPlural[r]), frame);
+          caption->setObjectName(ToQString(kRowCaptionNames[r]));
           QFont font = caption->font();
           font.setBold(true);
           caption->setFont(font);
@@ -197,8 +198,8 @@ QWidget* ProductionTab::MakeRow(int row) {
         }
         case Piece::Status: {
           const auto s = static_cast<std::size_t>(piece.id);
-          auto* status = new QLabel(Text(kConditionNormal), frame);
-          status->setObjectName(Text(kStatusLabelNames[s]));
+          auto* status = new QLabel(ToQString(kConditionNormal), frame);
+          status->setObjectName(ToQString(kStatusLabelNames[s]));
           status->setMinimumWidth(64);
           statuses_[s] = status;
           line->addWidget(status);
@@ -213,7 +214,7 @@ QWidget* ProductionTab::MakeRow(int row) {
 
   auto* side = new QVBoxLayout();
   side->setSpacing(2);
-  auto* heading = new QLabel(Text(kStatusConditionHeading), frame);
+  auto* heading = new QLabel(ToQString(kStatusConditionHeading), frame);
   heading->setObjectName(QString("Label15(%1)").arg(5 + row));
   QFont headingFont = heading->font();
   headingFont.setBold(true);
@@ -247,7 +248,7 @@ void ProductionTab::RefreshTick() {
     SetLabelText(rowCaptions_[r], shownRowCaptions_[r], display.RowCaptions[r]);
     const Explanation& explanation = display.Explanations[r];
     if (explanation == shownExplanations_[r]) continue;
-    explanations_[r]->setText(Text(explanation.Text));
+    explanations_[r]->setText(ToQString(explanation.Text));
     QPalette palette = explanations_[r]->palette();
     palette.setColor(QPalette::Window, ToQColor(explanation.Back, Qt::white));
     explanations_[r]->setPalette(palette);

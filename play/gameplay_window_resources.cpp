@@ -48,22 +48,12 @@ void ApplyLook(QWidget* widget, const TextLook& look) {
   }
 }
 
-QLineEdit* MakeBox(QWidget* parent, const QString& name, int width) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  box->setReadOnly(true);
-  box->setAlignment(Qt::AlignCenter);
-  box->setFocusPolicy(Qt::NoFocus);
-  box->setFixedSize(width, 22);
-  return box;
-}
-
 void SetBoxText(QLineEdit* box, ShownText& shown, const std::string& text) {
   if (shown.Take(text)) box->setText(QString::fromStdString(text));
 }
 
 void SetLabelText(QLabel* label, ShownText& shown, std::string_view text) {
-  if (shown.Take(text)) label->setText(Text(text));
+  if (shown.Take(text)) label->setText(ToQString(text));
 }
 
 ResourcePanel::ResourcePanel(GameplayModel& model, QWidget* parent)
@@ -82,7 +72,7 @@ ResourcePanel::ResourcePanel(GameplayModel& model, QWidget* parent)
   name_->setWordWrap(true);
   name_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   name_->setCursor(Qt::PointingHandCursor);
-  name_->setToolTip(Text(kSocialPageTooltip));
+  name_->setToolTip(ToQString(kSocialPageTooltip));
   QFont nameFont(SerifFamily());
   nameFont.setBold(true);
   nameFont.setUnderline(true);
@@ -99,12 +89,13 @@ ResourcePanel::ResourcePanel(GameplayModel& model, QWidget* parent)
     icon->setGeometry(8, top + 3, 16, 16);
     tabs::ShowResourceIcon(icon, index);
 
-    auto* caption = new QLabel(Text(kResourceNames[i]), this);
+    auto* caption = new QLabel(ToQString(kResourceNames[i]), this);
     caption->setObjectName(QString("Label1(%1)").arg(index));
     caption->setGeometry(30, top, 92, 22);
     captions_[i] = caption;
 
-    QLineEdit* box = MakeBox(this, QString("Resource_txt(%1)").arg(index), 92);
+    QLineEdit* box = ReadOnlyBox(this, QString("Resource_txt(%1)").arg(index));
+    box->setFixedSize(92, 22);
     box->move(124, top);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, ToQColor(kResourceBackColours[i], Qt::white));
@@ -123,7 +114,7 @@ ResourcePanel::ResourcePanel(GameplayModel& model, QWidget* parent)
   points_->setFont(pointsFont);
   bar_ = new QProgressBar(this);
   bar_->setObjectName("ProgressBar1");
-  bar_->setRange(0, kMaximumPoints);
+  bar_->setRange(0, kMaxRealmlingPoints);
   bar_->setTextVisible(false);
   bar_->setGeometry(8, 462, 208, 16);
 
@@ -168,7 +159,7 @@ void ResourcePanel::RefreshPoints() {
   if (display.Points == shownPoints_) return;
   points_->setText(QString::fromStdString(display.Text));
   ApplyLook(points_, TextLook{display.Colour, true});
-  bar_->setValue(std::clamp(display.Points, 0, kMaximumPoints));
+  bar_->setValue(std::clamp(display.Points, 0, kMaxRealmlingPoints));
   shownPoints_ = display.Points;
 }
 

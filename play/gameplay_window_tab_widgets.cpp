@@ -34,16 +34,6 @@ QLabel* Caption(QWidget* parent, const QString& text, QRect place, bool bold) {
   return label;
 }
 
-QLineEdit* LockedBox(QWidget* parent, const QString& name, QRect place) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  box->setReadOnly(true);
-  box->setAlignment(Qt::AlignCenter);
-  box->setFocusPolicy(Qt::NoFocus);
-  box->setGeometry(place);
-  return box;
-}
-
 void SetBoxColour(QLineEdit* box, const QColor& colour) {
   QPalette palette = box->palette();
   if (palette.color(QPalette::Base) == colour) return;
@@ -129,14 +119,6 @@ pictures::Picture YesNoPicture(bool yes) {
     }
   };
   return picture;
-}
-
-void SetIfChanged(QLineEdit* box, const QString& text) {
-  if (box->text() != text) box->setText(text);
-}
-
-void SetIfChanged(QLabel* label, const QString& text) {
-  if (label->text() != text) label->setText(text);
 }
 
 }  // namespace velmora::tabs

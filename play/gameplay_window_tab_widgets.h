@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/pictures.h"
+#include "ui/widgets.h"
 
 class QFrame;
 class QLabel;
@@ -20,11 +21,7 @@ namespace velmora::tabs {
 QColor ResourceBoxColour(int resource);
 QColor RgbColour(unsigned rgb);  // 0xRRGGBB
 
-inline QString Text(const std::string& text) { return QString::fromStdString(text); }
-
 QLabel* Caption(QWidget* parent, const QString& text, QRect place, bool bold = false);
-// A locked, centred box; with a resource it takes that resource's colour.
-QLineEdit* LockedBox(QWidget* parent, const QString& name, QRect place);
 void SetBoxColour(QLineEdit* box, const QColor& colour);
 // A label showing a resource's 16 by 16 icon.
 QLabel* ResourceIconLabel(QWidget* parent, const QString& name, int resource, QPoint place);
@@ -41,8 +38,5 @@ void SetBorder(QFrame* frame, int width, const QColor& colour);
 pictures::Picture PictureOrStandIn(const QString& path, const QColor& colour, const QString& word);
 // The yes and no pictures of the info panel.
 pictures::Picture YesNoPicture(bool yes);
-
-void SetIfChanged(QLineEdit* box, const QString& text);
-void SetIfChanged(QLabel* label, const QString& text);
 
 }  // namespace velmora::tabs

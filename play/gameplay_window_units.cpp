@@ -19,8 +19,6 @@ namespace velmora {
 namespace {
 
 using tabs::Caption;
-using tabs::LockedBox;
-using tabs::Text;
 
 constexpr int kCardWidth = 291;
 constexpr int kCardHeight = 118;
@@ -67,10 +65,10 @@ void UnitsTab::Build() {
   constexpr int kPanelLeft = 396;
   constexpr int kPanelWidth = 600 - kPanelLeft - kGap;
   Caption(this, "Ceasefire", QRect(kPanelLeft + 8, kTop + 6, 120, 18), true);
-  ceasefire_ = LockedBox(this, "Ceasefire_Turns_txt(0)",
-                         QRect(kPanelLeft + 8, kTop + 28, kPanelWidth - 16, 22));
+  ceasefire_ = ReadOnlyBox(this, "Ceasefire_Turns_txt(0)",
+                           QRect(kPanelLeft + 8, kTop + 28, kPanelWidth - 16, 22));
   ceasefireNumber_ =
-      LockedBox(this, "Ceasefire_Turns_txt(1)", QRect(kPanelLeft + 8, kTop + 28, 40, 22));
+      ReadOnlyBox(this, "Ceasefire_Turns_txt(1)", QRect(kPanelLeft + 8, kTop + 28, 40, 22));
   ceasefireNumber_->hide();
   attack_ = new QLabel(this);
   attack_->setObjectName("Label1(24)");
@@ -100,7 +98,7 @@ void UnitsTab::BuildCard(int kind, QRect place) {
   card->setFrameShape(QFrame::StyledPanel);
   card->setGeometry(place);
 
-  auto* name = Caption(card, velmora::Text(data.Name), QRect(8, 4, 180, 20), true);
+  auto* name = Caption(card, ToQString(data.Name), QRect(8, 4, 180, 20), true);
   name->setObjectName(QStringLiteral("Label23(%1)").arg(kind));
 
   auto* picture = new QLabel(card);
@@ -109,28 +107,28 @@ void UnitsTab::BuildCard(int kind, QRect place) {
   picture->setAlignment(Qt::AlignCenter);
   pictures::Show(
       picture,
-      tabs::PictureOrStandIn(pictures::Unit(kind), QColor(214, 220, 200), velmora::Text(data.Name)),
+      tabs::PictureOrStandIn(pictures::Unit(kind), QColor(214, 220, 200), ToQString(data.Name)),
       kUnitPicture);
 
   Caption(card, "Cost", QRect(92, 28, 80, 16), true);
   tabs::ResourceIconLabel(card, {}, kMaterials, QPoint(92, 50));
   auto* materials =
-      LockedBox(card, QStringLiteral("Cost1_txt(%1)").arg(kind), QRect(112, 48, 56, 20));
+      ReadOnlyBox(card, QStringLiteral("Cost1_txt(%1)").arg(kind), QRect(112, 48, 56, 20));
   materials->setText(QString::number(data.Materials));
   tabs::ResourceIconLabel(card, {}, kPopulation, QPoint(92, 76));
   auto* population =
-      LockedBox(card, QStringLiteral("Cost2_txt(%1)").arg(kind), QRect(112, 74, 56, 20));
+      ReadOnlyBox(card, QStringLiteral("Cost2_txt(%1)").arg(kind), QRect(112, 74, 56, 20));
   population->setText(QString::number(data.Population));
 
   Caption(card, "Stats", QRect(186, 28, 90, 16), true);
-  Caption(card, velmora::Text(data.Attack), QRect(186, 50, 100, 18))
+  Caption(card, ToQString(data.Attack), QRect(186, 50, 100, 18))
       ->setObjectName(QStringLiteral("Label25(%1)").arg(2 * kind));
-  Caption(card, velmora::Text(data.Defense), QRect(186, 70, 100, 18))
+  Caption(card, ToQString(data.Defense), QRect(186, 70, 100, 18))
       ->setObjectName(QStringLiteral("Label25(%1)").arg(2 * kind + 1));
 
   auto* recruit = new QPushButton("Recruit", card);
   recruit->setObjectName(QStringLiteral("Recruit_btn(%1)").arg(kind));
-  recruit->setProperty("Tag", velmora::Text(data.Name));
+  recruit->setProperty("Tag", ToQString(data.Name));
   recruit->setGeometry(kCardWidth - 86, kCardHeight - 30, 78, 25);
   recruit_[static_cast<std::size_t>(kind)] = recruit;
   connect(recruit, &QPushButton::clicked, this, [this, kind] { emit recruitClicked(kind); });
@@ -138,7 +136,7 @@ void UnitsTab::BuildCard(int kind, QRect place) {
 
 void UnitsTab::SetOpponentRealmlings(const std::vector<std::string>& names) {
   targets_->clear();
-  for (const std::string& name : names) targets_->addItem(Text(name));
+  for (const std::string& name : names) targets_->addItem(ToQString(name));
   // Left without a choice, as the game window starts its lists.
   targets_->setCurrentIndex(-1);
 }
@@ -160,8 +158,8 @@ void UnitsTab::RefreshUnits() {
   items.reserve(static_cast<qsizetype>(count - drawnRows_));
   for (std::size_t i = drawnRows_; i < count; ++i) {
     const UnitRow& row = state_.Units[i];
-    items.append(
-        new QTreeWidgetItem(QStringList{Text(row.Kind), Text(row.State), Text(row.Location)}));
+    items.append(new QTreeWidgetItem(
+        QStringList{ToQString(row.Kind), ToQString(row.State), ToQString(row.Location)}));
   }
   units_->addTopLevelItems(items);
   drawnRows_ = count;
@@ -173,10 +171,10 @@ void UnitsTab::RefreshDisplay() {
     return;
   }
   const ArmyDisplay display = ArmyDisplayFor(state_);
-  tabs::SetIfChanged(count_, Text(display.UnitsCount));
-  tabs::SetIfChanged(ceasefire_, Text(display.CeasefireTurns));
-  tabs::SetIfChanged(ceasefireNumber_, QString::number(state_.CeasefireTurns));
-  tabs::SetIfChanged(attack_, Text(display.AttackCaption));
+  SetIfChanged(count_, ToQString(display.UnitsCount));
+  SetIfChanged(ceasefire_, ToQString(display.CeasefireTurns));
+  SetIfChanged(ceasefireNumber_, QString::number(state_.CeasefireTurns));
+  SetIfChanged(attack_, ToQString(display.AttackCaption));
   tabs::SetBorder(attackFrame_, 2, tabs::RgbColour(display.FrameColour));
   displayDrawn_ = true;
   drawnCount_ = state_.Units.size();

@@ -10,7 +10,6 @@ namespace velmora {
 namespace {
 
 // The last built-in ID of each region, in MapIndex order; the regions follow one another.
-constexpr std::array<int, 6> kRegionLastId = {54, 77, 89, 138, 181, 195};
 constexpr std::array<std::string_view, 6> kCustomMarkerPrefix = {
     "CustomAfricaCountry_img", "CustomCNACountry_img",    "CustomSACountry_img",
     "CustomAsiaCountry_img",   "CustomEuropeCountry_img", "CustomOceaniaCountry_img"};
@@ -47,11 +46,11 @@ const MarkerPosition& MarkerPositions::At(int id) const {
 }
 
 bool MarkerPositions::Has(int id) const {
-  return id >= 1 && id <= kBuiltInRealmlings && positions_[static_cast<std::size_t>(id)];
+  return IsBuiltinRealmling(id) && positions_[static_cast<std::size_t>(id)];
 }
 
 void MarkerPositions::Set(int id, const MarkerPosition& position) {
-  if (id >= 1 && id <= kBuiltInRealmlings) positions_[static_cast<std::size_t>(id)] = position;
+  if (IsBuiltinRealmling(id)) positions_[static_cast<std::size_t>(id)] = position;
 }
 
 MarkerPositions ParseMarkerPositions(std::string_view text) {
@@ -77,8 +76,8 @@ MarkerPositions ParseMarkerPositions(std::string_view text) {
 
 std::optional<int> RegionOfBuiltIn(int id) {
   if (id < 1) return std::nullopt;
-  for (std::size_t region = 0; region < kRegionLastId.size(); ++region) {
-    if (id <= kRegionLastId[region]) return static_cast<int>(region);
+  for (int region = kAfrica; region <= kOceania; ++region) {
+    if (id <= kMapIdRanges[static_cast<std::size_t>(region)].last) return region;
   }
   return std::nullopt;
 }
@@ -123,10 +122,10 @@ std::vector<PlacedMarker> MarkersOnMap(const std::vector<MapMarker>& markers, in
 }
 
 std::vector<PlacedMarker> BuiltInMarkersOf(int region, const MarkerPositions& positions) {
-  if (region < 0 || region >= static_cast<int>(kRegionLastId.size())) return {};
+  if (region < kAfrica || region > kOceania) return {};
   std::vector<MapMarker> markers;
-  const int first = region == 0 ? 1 : kRegionLastId[static_cast<std::size_t>(region) - 1] + 1;
-  for (int id = first; id <= kRegionLastId[static_cast<std::size_t>(region)]; ++id) {
+  const IdRange ids = kMapIdRanges[static_cast<std::size_t>(region)];
+  for (int id = ids.first; id <= ids.last; ++id) {
     MapMarker marker;
     marker.Owner = -1;
     marker.RealmlingID = id;

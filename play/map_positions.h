@@ -11,7 +11,6 @@
 
 namespace velmora {
 
-inline constexpr int kBuiltInRealmlings = 195;
 inline constexpr int kMarkerTwips = 495;  // a marker is 33 by 33 pixels
 // Every map is 9000 by 6600 twips (600 by 440 pixels).
 inline constexpr int kMapWidthTwips = 9000;
@@ -43,7 +42,7 @@ class MarkerPositions {
   void Set(int id, const MarkerPosition& position);
 
  private:
-  std::array<std::optional<MarkerPosition>, kBuiltInRealmlings + 1> positions_{};
+  std::array<std::optional<MarkerPosition>, kBuiltinRealmlingCount + 1> positions_{};
 };
 
 // Reads the markers table: a header line "id,region_left,region_top,world_left,world_top" and

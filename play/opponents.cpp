@@ -6,12 +6,12 @@
 #include <string>
 
 #include "play/events.h"
+#include "play/points.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int32_t kMaximumPoints = 600;
 constexpr int32_t kInt16Min = std::numeric_limits<int16_t>::min();
 constexpr int32_t kInt16Max = std::numeric_limits<int16_t>::max();
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
@@ -146,7 +146,7 @@ const std::array<DiplomaticEvent, 9> kDiplomaticEvents = {{
 void DriftPoints(IA_Player& slot, int32_t difficulty, Chance& chance) {
   const int32_t step = FloorDiv(slot.Points, 100);
   const int64_t points = int64_t{slot.Points} + chance.RandomBetween(-step, step + difficulty);
-  slot.Points = static_cast<int16_t>(std::clamp<int64_t>(points, 0, kMaximumPoints));
+  slot.Points = static_cast<int16_t>(std::clamp<int64_t>(points, 0, kMaxRealmlingPoints));
 }
 
 void DriftArmy(IA_Player& slot, int32_t difficulty, Chance& chance) {

@@ -10,7 +10,8 @@
 
 namespace velmora {
 
-inline constexpr int32_t kMaximumPoints = 600;
+// The most points a realmling holds: six attributes of at most 100 each.
+inline constexpr int32_t kMaxRealmlingPoints = 600;
 
 // Technology + Industry + Culture + Health + Ecology + Happiness, as a whole number.
 int32_t ComputePoints(const GameplayState& state);

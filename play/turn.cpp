@@ -9,6 +9,7 @@
 
 #include "common/numbers.h"
 #include "play/events.h"
+#include "play/points.h"
 
 namespace velmora {
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
-constexpr int32_t kMaximumPoints = 600;
 
 // A resource read as a whole number; nothing when it is no number or does not fit 32 bits.
 std::optional<int64_t> WholeResource(double value) {
@@ -117,7 +117,7 @@ void CheckVictory(GameplayState& state, GameContext& context) {
     }
   }
   if ((victoryType == kFullProgress || victoryType == kAnyVictory) &&
-      state.PlayerPoints >= kMaximumPoints) {
+      state.PlayerPoints >= kMaxRealmlingPoints) {
     ShowGameResult(state, context, kVictory);
   }
 }
@@ -155,7 +155,7 @@ void Timer4(GameWide& game) {
   for (int k = 1; k <= kOpponentSlots; ++k) {
     IA_Player& slot = *game.IaSlot(k);
     slot.Esteem = std::clamp<int16_t>(slot.Esteem, 0, 100);
-    slot.Points = std::clamp<int16_t>(slot.Points, 0, kMaximumPoints);
+    slot.Points = std::clamp<int16_t>(slot.Points, 0, kMaxRealmlingPoints);
   }
 }
 

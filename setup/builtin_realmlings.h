@@ -5,10 +5,11 @@
 #include <array>
 #include <string_view>
 
+#include "common/codes.h"
+
 namespace velmora {
 
 inline constexpr int kCatalogueColumnCount = 23;
-inline constexpr int kBuiltinRealmlingCount = 195;
 
 using BuiltinRealmling = std::array<std::string_view, kCatalogueColumnCount>;
 

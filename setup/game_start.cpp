@@ -13,8 +13,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kMaxBuiltInId = 195;
-
 // A region text names a region map only when it is one of the six exactly.
 std::optional<int> RegionMap(const std::string& region) {
   auto index = NameIndex(region, kMapNames);
@@ -156,9 +154,9 @@ void SetupPlayerRealmling(const StartSource& source, StartTarget target, GameWid
   if (!bloc.empty()) game.PlayerInfo.TradeBloc = bloc;
 
   // 13. The player's marker.
-  if (id >= 1 && id <= kMaxBuiltInId) {
+  if (id >= 1 && id <= kBuiltinRealmlingCount) {
     PlaceBuiltInMarker(state, 0, id);
-  } else if (id > kMaxBuiltInId) {
+  } else if (id > kBuiltinRealmlingCount) {
     if (auto regionMap = RegionMap(game.PlayerInfo.Region)) {
       PlaceFileMarker(state, 0, id, *regionMap, source.MarkerPicture(id), NumberOr0(row.LocationX),
                       NumberOr0(row.LocationY));
@@ -288,9 +286,9 @@ void SetupIAPlayer(int slot, int realmlingId, const StartSource& source, StartTa
   // 7. The marker.
   GameplayState& state = target.state;
   int map = source.MapChoice();
-  if (id >= 1 && id <= kMaxBuiltInId) {
+  if (id >= 1 && id <= kBuiltinRealmlingCount) {
     PlaceBuiltInMarker(state, slot, id);
-  } else if (id > kMaxBuiltInId && map >= 0 && map < kWorld) {
+  } else if (id > kBuiltinRealmlingCount && map >= 0 && map < kWorld) {
     // The realmling's own files are found by its name, which must stay inside realmlings.
     bool plain = IsPlainFileName(name + ".dat");
     std::string picture =

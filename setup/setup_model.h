@@ -113,12 +113,4 @@ class SelectrealmlingModel {
   RealmlingListing realmlings_;
 };
 
-// Map_cmb's first and last built-in IDs per MapIndex.
-struct IdRange {
-  int first;
-  int last;
-};
-inline constexpr std::array<IdRange, 7> kMapIdRanges = {
-    {{1, 54}, {55, 77}, {78, 89}, {90, 138}, {139, 181}, {182, 195}, {1, 195}}};
-
 }  // namespace velmora

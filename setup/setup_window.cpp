@@ -4,13 +4,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
-#include <QKeyEvent>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -68,7 +68,7 @@ QComboBox* DropDown(QWidget* parent, const char* name, QRect rect) {
 
 template <std::size_t N>
 void Fill(QComboBox* combo, const std::array<std::string_view, N>& names) {
-  for (std::string_view name : names) combo->addItem(Text(name));
+  for (std::string_view name : names) combo->addItem(ToQString(name));
 }
 
 // A region's colour for a portrait that the program does not carry.
@@ -107,7 +107,7 @@ class SetupWindow::RealmlingRows : public QAbstractTableModel {
         section >= kRealmlingListColumnCount) {
       return {};
     }
-    return Text(kRealmlingListHeaders[static_cast<std::size_t>(section)]);
+    return ToQString(kRealmlingListHeaders[static_cast<std::size_t>(section)]);
   }
   QVariant data(const QModelIndex& index, int role) const override {
     const auto& rows = window_.model_->Realmlings().rows;
@@ -154,7 +154,7 @@ SetupWindow::SetupWindow(std::unique_ptr<SelectrealmlingModel> model, QWidget* p
       model_(std::move(model)) {
   icons_.setMaxCost(kIconCacheKilobytes);
   setObjectName("Selectrealmling");
-  setWindowTitle(Text(kSetupCaption));
+  setWindowTitle(ToQString(kSetupCaption));
   setFixedSize(Px(kClientWidth), Px(kClientHeight));
   setFont(SetupFont(9));
   background_ = pictures::Load(pictures::Resource("setup/background.png"));
@@ -175,7 +175,7 @@ void SetupWindow::BuildControls() {
 
   gameType_ = new QTabBar(this);
   gameType_->setObjectName("GameType_tab");
-  for (std::string_view tab : kGameTypeTabs) gameType_->addTab(Text(tab));
+  for (std::string_view tab : kGameTypeTabs) gameType_->addTab(ToQString(tab));
   gameType_->setGeometry(TwipRect(240, 240, 3015, 375));
   gameType_->setExpanding(true);
   gameType_->setDrawBase(false);
@@ -207,7 +207,7 @@ void SetupWindow::BuildControls() {
   // "Central/North America" is wider than the list at any size one can read: it takes two lines.
   map_->setWordWrap(true);
   for (std::string_view name : kMapNames) {
-    new QListWidgetItem(Text(name), map_);
+    new QListWidgetItem(ToQString(name), map_);
   }
 
   CaptionLabel(openPlay_, "Label4(4)", "AIs difficulty:", TwipRect(120, 1515, 1335, 360),

@@ -1,9 +1,14 @@
 #include "ui/qt_platform.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QAudioOutput>
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QAudioOutput>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -17,16 +22,11 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
-
 #include <cerrno>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "common/file_io.h"
 #include "ui/time_text.h"
+#include "ui/widgets.h"
 
 namespace velmora {
 
@@ -55,13 +55,11 @@ QtPlatform::Player& QtPlatform::PlayerFor(MediaChannel channel) {
   return channel == MediaChannel::MenuMusic ? *menuMusic_ : *endSong_;
 }
 
-static QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 MessageAnswer QtPlatform::ShowMessage(const std::string& text, const std::string& title,
                                       MessageIcon icon, MessageButtons buttons) {
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(title.empty() ? Q(kDefaultTitle) : Q(title));
-  box.setText(Q(text));
+  box.setWindowTitle(title.empty() ? ToQString(kDefaultTitle) : ToQString(title));
+  box.setText(ToQString(text));
   switch (icon) {
     case MessageIcon::Information:
       box.setIcon(QMessageBox::Information);
@@ -88,13 +86,13 @@ MessageAnswer QtPlatform::ShowMessage(const std::string& text, const std::string
 
 std::string QtPlatform::AskText(const std::string& prompt, const std::string& title) {
   bool ok = false;
-  QString text = QInputDialog::getText(QApplication::activeWindow(), Q(title), Q(prompt),
-                                       QLineEdit::Normal, QString(), &ok);
+  QString text = QInputDialog::getText(QApplication::activeWindow(), ToQString(title),
+                                       ToQString(prompt), QLineEdit::Normal, QString(), &ok);
   return ok ? text.toStdString() : std::string();
 }
 
 QString QtFileFilter(const std::string& filter) {
-  QStringList parts = Q(filter).split('|');
+  QStringList parts = ToQString(filter).split('|');
   QStringList filters;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QString name = parts[i];
@@ -110,15 +108,15 @@ QString QtFileFilter(const std::string& filter) {
 std::optional<std::string> QtPlatform::ChooseFile(const std::string& title,
                                                   const std::string& filter,
                                                   const std::string& folder) {
-  QString file = QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(title), Q(folder),
-                                              QtFileFilter(filter));
+  QString file = QFileDialog::getOpenFileName(QApplication::activeWindow(), ToQString(title),
+                                              ToQString(folder), QtFileFilter(filter));
   if (file.isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(file).toStdString();
 }
 
 void QtPlatform::OpenWebAddress(const std::string& link) {
   if (!IsWebAddress(link)) return;
-  QDesktopServices::openUrl(QUrl(Q(link), QUrl::StrictMode));
+  QDesktopServices::openUrl(QUrl(ToQString(link), QUrl::StrictMode));
 }
 
 void QtPlatform::StartNow(MediaChannel channel) {
@@ -139,7 +137,7 @@ void QtPlatform::StartNow(MediaChannel channel) {
 
 void QtPlatform::PlayMedia(MediaChannel channel, const std::string& path, bool loop) {
   Player& p = PlayerFor(channel);
-  p.path = Q(path);
+  p.path = ToQString(path);
   p.loop = loop;
   p.wanted = true;
   if (p.scheduled) return;

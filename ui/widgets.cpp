@@ -280,4 +280,22 @@ QString SerifFamily() {
   return family;
 }
 
+void SetIfChanged(QLineEdit* box, const QString& text) {
+  if (box->text() != text) box->setText(text);
+}
+
+void SetIfChanged(QLabel* label, const QString& text) {
+  if (label->text() != text) label->setText(text);
+}
+
+QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, QRect place) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  box->setAlignment(Qt::AlignCenter);
+  box->setFocusPolicy(Qt::NoFocus);
+  if (place.isValid()) box->setGeometry(place);
+  return box;
+}
+
 }  // namespace velmora

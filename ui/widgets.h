@@ -3,7 +3,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRect>
 #include <string_view>
+
+class QLineEdit;
 
 namespace velmora {
 
@@ -26,9 +29,18 @@ class ClickableLabel : public QLabel {
 };
 
 // A text of the rules (UTF-8) as the toolkit shows it.
-inline QString Text(std::string_view text) {
+inline QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// Sets a control's text only when it differs from what it shows, so that a timer redrawing the
+// same value costs no repaint and leaves a selection alone.
+void SetIfChanged(QLineEdit* box, const QString& text);
+void SetIfChanged(QLabel* label, const QString& text);
+
+// A box that shows a value and takes no typing: named, read-only, centred and out of the tab
+// order; placed at `place` when one is given.
+QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, QRect place = QRect());
 
 // A dialog with a fixed single border and a close box, but no minimise or maximise box.
 inline constexpr Qt::WindowFlags kFixedDialogFlags =

@@ -175,7 +175,7 @@ TEST_F(GameplayModelTest, TicksFeedTheDisplays) {
   EXPECT_EQ(state.PlayerPoints, 30 + 40 + 30 + 80 + 100 + 70);
   EXPECT_EQ(model.Points().Text, "350 (58% of Realmling Progress)");
 
-  model.TickMaximumPoints();
+  model.TickMaxRealmlingPoints();
   EXPECT_EQ(model.Marks()[4], (TextLook{DisplayColour::Rgb(0, 192, 0), true}));  // Ecology 100
 
   platform.answers = {MessageAnswer::Yes};
