@@ -21,11 +21,11 @@
 #include <map>
 #include <memory>
 
+#include "common/chance.h"
 #include "play/events.h"
 #include "play/gameplay_window.h"
 #include "support/fake_platform.h"
 #include "support/recording_navigator.h"
-#include "support/scripted_chance.h"
 
 namespace {
 
@@ -96,7 +96,8 @@ struct Game {
   GameWide wide;
   testing::FakePlatform platform;
   testing::RecordingNavigator navigator;
-  testing::ScriptedChance chance;
+  // The game's own chance on a clock that stands still: an idle window draws nothing anyway.
+  ClockChance chance{std::make_unique<ClockSeededGenerator>(), [] { return 0.0; }};
   DataFolder folder{"/tmp"};
   GameplayModel model{GameContext{wide, platform, navigator, chance, folder}};
   std::unique_ptr<GameplayWindow> window;

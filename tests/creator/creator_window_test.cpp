@@ -274,7 +274,7 @@ TEST_F(CreatorWindowTest, QuitClosesTheWindow) {
 // Saves what the window shows when VELMORA_SCREENSHOTS names a folder.
 TEST_F(CreatorWindowTest, Screenshot) {
   const QByteArray shots = qgetenv("VELMORA_SCREENSHOTS");
-  if (shots.isEmpty()) GTEST_SKIP() << "VELMORA_SCREENSHOTS not set";
+  if (shots.isEmpty()) GTEST_FAIL() << "scripts/screenshots names the folder";
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_TRUE(window.grab().save(QString::fromUtf8(shots) + "/creator.png"));

@@ -227,7 +227,7 @@ TEST_F(LocationWindowTest, AMarkerPlacedNearTheCornerStandsThereOnTheGameMap) {
 
 TEST_F(LocationWindowTest, Screenshot) {
   const QByteArray shots = qgetenv("VELMORA_SCREENSHOTS");
-  if (shots.isEmpty()) GTEST_SKIP() << "VELMORA_SCREENSHOTS not set";
+  if (shots.isEmpty()) GTEST_FAIL() << "scripts/screenshots names the folder";
   creator.mapSelected = kEurope;
   picker.Load();
   window().show();

@@ -233,7 +233,7 @@ TEST_F(BattleModelTest, AHundredAndFiftySquadsAgainstADefenceOfThreeHundred) {
 
 TEST_F(BattleModelTest, AnOpponentClaimingBillionsOfUnitsBringsABoundedForce) {
   game.IA[3].MilitaryUnits = 2000000000;
-  chance.Push(2000000000);
+  chance.Push(kMaxEnemyForce);  // the top of what may be drawn
   model.Load();
   EXPECT_EQ(chance.calls.front(), std::make_pair(int32_t{1}, kMaxEnemyForce));
   EXPECT_EQ(model.enemy.Count[kMilitary], kMaxEnemyForce);

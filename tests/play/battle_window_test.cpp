@@ -201,7 +201,7 @@ TEST_F(BattleWindowTest, LongNamesEndInAnEllipsisWithTheWholeNameAsTooltip) {
 
 TEST_F(BattleWindowTest, Screenshot) {
   const char* shots = std::getenv("VELMORA_SCREENSHOTS");
-  if (shots == nullptr) GTEST_SKIP() << "VELMORA_SCREENSHOTS not set";
+  if (shots == nullptr) GTEST_FAIL() << "scripts/screenshots names the folder";
   BattleWindow window(model);
   window.show();
   EXPECT_TRUE(window.grab().save(QString(shots) + "/battle.png"));

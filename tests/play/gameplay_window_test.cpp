@@ -317,8 +317,8 @@ TEST_F(GameplayWindowTest, TimersRunOnTheirOwn) {
   model.State().Resource(kHealth) = 104;
   window->Load();
   // The timers fire on their own; a busy machine may take longer than their interval.
-  (void)QTest::qWaitFor([&] { return model.State().Clock.ClockTenths > 0; }, 5000);
-  (void)QTest::qWaitFor([&] { return BoxText("Resource_txt(7)") == "100"; }, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.State().Clock.ClockTenths > 0; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return BoxText("Resource_txt(7)") == "100"; }, 5000));
   EXPECT_EQ(BoxText("Resource_txt(7)"), "100");
   EXPECT_FALSE(Find<QLabel>("Totalpoints_lbl")->text().isEmpty());
   EXPECT_GT(model.State().Clock.ClockTenths, 0);

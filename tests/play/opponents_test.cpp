@@ -108,6 +108,13 @@ TEST_F(OpponentsTest, EventsTriedAndTheirChances) {
        {50, 65},
        {{50, 50}, {65, 100}},
        {5}},
+      // Nothing raises E to a floor: an opponent that thinks little of the player rolls from
+      // far below the hit range.
+      {"recognition chance below 0",
+       {.esteem = 0, .recognized = 0, .military = 3, .playerPoints = 299},
+       {-10},
+       {{-10, 50}},
+       {}},
       {"an ally is never recognised",
        {.alliance = "Allied", .esteem = 70, .recognized = 0},
        {},
@@ -122,7 +129,7 @@ TEST_F(OpponentsTest, EventsTriedAndTheirChances) {
       {"esteem 49 is despised and taxed", {.esteem = 49}, {4, 3}, {{0, 49}, {0, 49}}, {}},
       {"contempt and tribute chances within 1 to 50, from below",
        {.esteem = 0, .military = 3, .playerPoints = 299},
-       {0, 5},
+       {0, 1},
        {{0, 1}, {0, 1}},
        {9}},
       {"contempt and tribute chances within 1 to 50, from above",
@@ -305,7 +312,7 @@ TEST_F(OpponentsTest, ModifiersCompareTheOpponentWithThePlayer) {
     chance = ScriptedChance{};
     Opponent(
         {.esteem = 30, .recognized = 0, .military = c.military, .playerPoints = c.playerPoints});
-    Act({0});
+    Act({c.chance});
     EXPECT_EQ(EventRolls(), (std::vector<Bounds>{{c.chance, 50}}));
   }
 }
@@ -314,7 +321,7 @@ TEST_F(OpponentsTest, ModifiersUseTheValuesBeforeTheDrift) {
   IA_Player& ia = Opponent({.esteem = 30, .recognized = 0});
   chance.Push(4);  // points 300 -> 304, above the player's 300
   chance.Push(3);  // army 2 -> 5, above the player's 2
-  chance.Push(0);
+  chance.Push(30);
   ProcessIADiplomacy(state, game, chance);
   EXPECT_EQ(ia.Points, 304);
   EXPECT_EQ(ia.MilitaryUnits, 5);
@@ -336,7 +343,7 @@ TEST_F(OpponentsTest, PointsAndArmyDrift) {
   constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
   const Case cases[] = {
       // No points: they stay within 0 and the difficulty, the army moves by difficulty - 1.
-      {0, 0, 5, 0, 0, {0, 0}, {-1, -1}, 0, 4},
+      {0, 0, 5, 0, -1, {0, 0}, {-1, -1}, 0, 4},
       {1, 0, 5, 1, 0, {0, 1}, {0, 0}, 1, 5},
       {2, 0, 5, 2, 1, {0, 2}, {1, 1}, 2, 6},
       {0, 0, 0, 0, -1, {0, 0}, {-1, -1}, 0, 0},  // never below 0 units

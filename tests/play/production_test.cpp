@@ -122,5 +122,72 @@ TEST(ProductionBoxes, EachOfThe46BoxesShowsItsOwnField) {
   }
 }
 
+// The explanation beside each row on either side of its edge: a balance of exactly 0 is a good
+// sign everywhere but on the farms, whose caption keeps what it showed.
+TEST(ProductionExplanations, EachRowOnBothSidesOfItsEdge) {
+  constexpr std::string_view kPowered =
+      "Powered: The total well-fed Population will increase a 5% value, and Health 1, per turn.";
+  constexpr std::string_view kHunger =
+      "Hunger: The total hungry Population will decrease a 10% value, and Health 1, per turn.";
+  constexpr std::string_view kIndustrialization =
+      "Industrialization: Materials and Money are produced but Ecology and Health are reduced.";
+  constexpr std::string_view kDeindustrialization =
+      "Deindustrialization: Ecology and Health are preserved, but Materials and Money aren't "
+      "produced.";
+  constexpr std::string_view kSanity =
+      "Sanity: Population is assisted and Health increases every turn, helping Happiness to "
+      "raise.";
+  constexpr std::string_view kIllness =
+      "Illness: Population is disregarded so Health decreases per turn, alongside harming "
+      "Happiness. ";
+  constexpr std::string_view kBiofriendly =
+      "Biofriendly: Investment in Technology helps to research Ecology care, which will rise per "
+      "turn.";
+  constexpr std::string_view kPollutant =
+      "Pollutant: Technology is poorly invested, as well as Ecology is dangerosuly forgotten.";
+  constexpr std::string_view kSatisfaction =
+      "Satisfaction: Happiness is stable and Population may pay back with offerings.";
+  constexpr std::string_view kDiscontentment =
+      "Discontentment: Happiness is ruined and Population may revolt or negate the order.";
+  struct Case {
+    int row;
+    int32_t BalanceSheet::*field;
+    int32_t value;
+    std::optional<Explanation> shown;
+  };
+  const Case cases[] = {
+      {kFarmsRow, &BalanceSheet::PopulationGrowth, 1, Explanation{kPowered, kExplanationGreen}},
+      {kFarmsRow, &BalanceSheet::PopulationGrowth, 0, std::nullopt},
+      {kFarmsRow, &BalanceSheet::PopulationGrowth, -1, Explanation{kHunger, kExplanationRed}},
+      {kFactoriesRow, &BalanceSheet::FactoryCount, 1,
+       Explanation{kIndustrialization, kExplanationYellow}},
+      {kFactoriesRow, &BalanceSheet::FactoryCount, 0,
+       Explanation{kDeindustrialization, kExplanationYellow}},
+      {kFactoriesRow, &BalanceSheet::FactoryCount, -1,
+       Explanation{kDeindustrialization, kExplanationYellow}},
+      {kHospitalsRow, &BalanceSheet::HealthBalance, 1, Explanation{kSanity, kExplanationGreen}},
+      {kHospitalsRow, &BalanceSheet::HealthBalance, 0, Explanation{kSanity, kExplanationGreen}},
+      {kHospitalsRow, &BalanceSheet::HealthBalance, -1, Explanation{kIllness, kExplanationRed}},
+      {kLaboratoriesRow, &BalanceSheet::EcologyBalance, 0,
+       Explanation{kBiofriendly, kExplanationGreen}},
+      {kLaboratoriesRow, &BalanceSheet::EcologyBalance, -1,
+       Explanation{kPollutant, kExplanationRed}},
+      {kUniversitiesRow, &BalanceSheet::HappinessBalance, 0,
+       Explanation{kSatisfaction, kExplanationGreen}},
+      {kUniversitiesRow, &BalanceSheet::HappinessBalance, -1,
+       Explanation{kDiscontentment, kExplanationRed}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "row " << c.row << " at " << c.value);
+    BalanceSheet sheet;
+    sheet.*c.field = c.value;
+    const std::optional<Explanation> shown = ExplanationFor(c.row, sheet);
+    ASSERT_EQ(shown.has_value(), c.shown.has_value());
+    if (!shown) continue;
+    EXPECT_EQ(shown->Text, c.shown->Text);
+    EXPECT_EQ(shown->Back, c.shown->Back);
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,53 +1,34 @@
-// A thousand End Turns of one game, checking after each turn and construction tick that the
-// numbers stay sound and the turn and the events only move forward.
+// A thousand End Turns of one game on the game's own rules, checking after each turn and the
+// timers that follow it that the numbers stay sound and the turn and the events only move
+// forward.
 #include <gtest/gtest.h>
 
-#include "play/opponents.h"
 #include "play/turn_game.h"
 
 namespace velmora::testing {
 namespace {
 
-class TurnSoak : public TurnFixture {};
-
-TEST_F(TurnSoak, AThousandEndTurnsKeepTheGameSound) {
-  SeededChance seeded(20260101);
-  GameContext here{game, platform, navigator, seeded, folder};
-  game.VictoryType = kFullAlliance;  // never ends the game
-  state.CeasefireTurns = 5;
-  game.IADifficulty = 2;
-  // An ally, a neutral and an enemy, as the game start leaves them.
-  struct Relation {
-    int slot;
-    const char* name;
-    const char* alliance;
-    int16_t esteem;
-    int16_t recognized;
-  };
-  for (const Relation& r :
-       {Relation{1, "North", "Allied", 80, 1}, Relation{3, "East", "Not allied", 50, 0},
-        Relation{7, "South", "Not allied", 20, 0}}) {
-    IA_Player& ia = AddOpponent(r.slot, r.name);
-    ia.Alliance = r.alliance;
-    ia.Esteem = r.esteem;
-    ia.Recognized = r.recognized;
-    ia.MilitaryUnits = 10;
-  }
-  TurnHooks hooks{[&] { ProcessIADiplomacy(state, game, seeded); }};
-  int battles = 0;
-  navigator.onBattle = [&] {
-    ++battles;
-    game.IaSlot(game.InvadingIA)->InvasionAnnounced = 0;
-  };
+TEST(TurnSoak, AThousandEndTurnsKeepTheGameSound) {
+  HeadlessGame game(20260.101);
+  GameChoices choices;
+  choices.map = kEurope;
+  choices.realmling = "Norway";
+  // An ally, a neutral and an enemy on "Hard", under a victory that never ends the game.
+  choices.opponents = {{0, 0, 0}, {2, 0, 1}, {6, 0, 2}};
+  choices.victory = kFullAlliance;
+  choices.difficulty = 2;
+  choices.ceasefire = 3;  // 5 turns
+  game.Start(choices);
+  ASSERT_TRUE(game.InProgress());
+  const GameplayState& state = game.State();
+  const GameWide& wide = game.Game();
 
   for (int i = 0; i < 1000; ++i) {
     const int32_t turnBefore = state.Turn;
     const std::size_t eventsBefore = state.Events.size();
     const int32_t oldestId = state.Events.empty() ? 0 : state.Events.back().ID;
-    EndTurn(state, kSheetOf(state), here, hooks);
-    kConstructionTick(state);
-    Timer4(game);
-    state.PlayerPoints = StandInPoints(state);
+    game.EndTurn();
+    ASSERT_TRUE(game.InProgress());
 
     ASSERT_EQ(state.Turn, turnBefore + 1) << "turn " << turnBefore;
     ASSERT_GE(state.Events.size(), eventsBefore) << "turn " << turnBefore;
@@ -62,18 +43,28 @@ TEST_F(TurnSoak, AThousandEndTurnsKeepTheGameSound) {
       ASSERT_GE(state.Resource(r), 0) << r;
       ASSERT_LE(state.Resource(r), 100) << r;
     }
+    ASSERT_GE(state.PlayerPoints, 0);
+    ASSERT_LE(state.PlayerPoints, 600);
     ASSERT_GE(state.CeasefireTurns, 0);
     for (int k = 1; k <= kOpponentSlots; ++k) {
-      ASSERT_GE(game.IaSlot(k)->Esteem, 0);
-      ASSERT_LE(game.IaSlot(k)->Esteem, 100);
-      ASSERT_GE(game.IaSlot(k)->Points, 0);
-      ASSERT_LE(game.IaSlot(k)->Points, 600);
+      ASSERT_GE(wide.IaSlot(k)->Esteem, 0);
+      ASSERT_LE(wide.IaSlot(k)->Esteem, 100);
+      ASSERT_GE(wide.IaSlot(k)->Points, 0);
+      ASSERT_LE(wide.IaSlot(k)->Points, 600);
+      ASSERT_GE(wide.IaSlot(k)->MilitaryUnits, 0);
     }
   }
   EXPECT_EQ(state.Turn, 1001);
   EXPECT_EQ(state.CeasefireTurns, 0);
-  EXPECT_EQ(navigator.Count("RunGameResult"), 0);
-  // A long game gives every rule its say: the three conditions and the nine opponent events.
+  // A long game gives every rule its say: battles, the three conditions and the nine opponent
+  // events.
+  const std::string log = game.Log();
+  EXPECT_EQ(log.find("result screen"), std::string::npos);
+  int battles = 0;
+  for (std::size_t at = log.find("  battle: "); at != std::string::npos;
+       at = log.find("  battle: ", at + 1)) {
+    ++battles;
+  }
   EXPECT_GT(battles, 10);
   bool saw[14] = {};
   for (const EventRow& row : state.Events) {

@@ -214,10 +214,19 @@ TEST_F(TurnTest, OnlyTheGamesOwnVictoryEndsIt) {
     int screens;
   };
   const Case cases[] = {
-      {kConquest, true, 600, 0},      {kFullProgress, false, 599, 0},
-      {kFullProgress, false, 600, 1}, {kFullAlliance, false, 600, 0},
-      {kNoVictory, false, 600, 0},    {kAnyVictory, true, 600, 1},
+      {kConquest, true, 600, 0},
+      {kFullProgress, false, 599, 0},
+      {kFullProgress, false, 600, 1},
+      {kFullAlliance, false, 600, 0},
+      {kNoVictory, false, 600, 0},
+      {kAnyVictory, true, 600, 1},
       {kAnyVictory, true, 599, 0},
+      // Conquest alone, with points that win nothing: no opponent is enough.
+      {kAnyVictory, false, 599, 1},
+      {kConquest, false, 0, 1},
+      {kFullProgress, true, 600, 1},
+      {kFullAlliance, false, 0, 0},
+      {kNoVictory, false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "victory " << c.victoryType << " points " << c.points);

@@ -385,7 +385,7 @@ TEST_F(StartFixture, EsteemByRelationAndTheTradeOffer) {
 
   // Same bloc: a fifth; the coin toss decides the direction.
   source.opponents[0].RelationChoice = 0;
-  chance = ScriptedChance({50, 1});
+  chance = ScriptedChance({65, 1});
   Start();
   EXPECT_EQ(game.IA[1].ExportResource, kMaterials);
   EXPECT_EQ(game.IA[1].ExportAmount, 69);
@@ -393,7 +393,7 @@ TEST_F(StartFixture, EsteemByRelationAndTheTradeOffer) {
   EXPECT_EQ(game.IA[1].ImportAmount, 240);
   // Another bloc: a tenth.
   other[kCatTradeBloc] = "01";
-  chance = ScriptedChance({50, 2});
+  chance = ScriptedChance({65, 2});
   Start();
   EXPECT_EQ(game.IA[1].TradeBloc, "African Union");
   EXPECT_EQ(game.IA[1].ExportResource, kFood);
@@ -402,7 +402,7 @@ TEST_F(StartFixture, EsteemByRelationAndTheTradeOffer) {
   // Both of no bloc at all count as one bloc.
   other[kCatTradeBloc] = "77";
   source.catalogue[1][kCatTradeBloc] = "99";
-  chance = ScriptedChance({50, 1});
+  chance = ScriptedChance({65, 1});
   Start();
   EXPECT_EQ(game.IA[1].ExportAmount, 69);
 }

@@ -53,7 +53,7 @@ class SetupWindowTest : public ::testing::Test {
     QByteArray folder = qgetenv("VELMORA_SCREENSHOTS");
     if (folder.isEmpty()) return;
     window->show();
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
   }
 
@@ -152,7 +152,8 @@ TEST_F(SetupWindowTest, ClickingARowAppliesTheCombosAndTickingDoesNot) {
   players->topLevelItem(1)->setCheckState(0, Qt::Checked);
   EXPECT_TRUE(window->Model().opponents[1].ticked);
   EXPECT_EQ(window->Model().opponents[1].realmlingColumn, "Aleatory");
-  QTest::qWait(1);  // the tick's own click has passed
+  // The window forgets the tick's own click once the events queued behind it have run.
+  QCoreApplication::processEvents();
 
   QRect cell = players->visualItemRect(players->topLevelItem(2));
   QPoint inRealmlingColumn(players->columnViewportPosition(1) + 10, cell.center().y());
@@ -253,7 +254,8 @@ TEST_F(SetupWindowTest, IconsAreMadeForTheRowsInViewOnce) {
   Open();
   ShowWindow();
   QTreeView* list = Realmlings();
-  QTest::qWait(20);
+  // The rows in view are painted, and their icons made, once the window has been drawn.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->IconsMade() > 0; }));
   const int atTop = window->IconsMade();
   EXPECT_GT(atTop, 0);
   EXPECT_LT(atTop, 40);

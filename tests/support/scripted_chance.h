@@ -1,6 +1,9 @@
 #pragma once
-// Chance for tests: answers RandomBetween from a queue of results (kept within the bounds),
-// then from a fallback rule once the queue is empty.
+// Chance for tests: answers RandomBetween from a queue of results, then from a fallback rule once
+// the queue is empty. A queued result outside the bounds asked for fails the test: the game could
+// never draw it, so the test would be proving something about a game that cannot happen.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <deque>
 #include <utility>
@@ -23,7 +26,11 @@ class ScriptedChance : public Chance {
     if (!results_.empty()) {
       int32_t value = results_.front();
       results_.pop_front();
-      return std::clamp(value, low, high);
+      if (value < low || value > high) {
+        ADD_FAILURE() << "scripted draw " << value << " asked for between " << a << " and " << b;
+        value = std::clamp(value, low, high);  // the test has failed; let it end soon
+      }
+      return value;
     }
     switch (fallback_) {
       case Fallback::High:

@@ -325,7 +325,7 @@ TEST_F(EventsTabTest, AChangedRowIsPaintedAgain) {
 // A picture of the tab after a few turns, for a look by eye: VELMORA_SCREENSHOTS=<folder>.
 TEST_F(EventsTabTest, Screenshot) {
   const char* folder = std::getenv("VELMORA_SCREENSHOTS");
-  if (folder == nullptr) GTEST_SKIP() << "VELMORA_SCREENSHOTS not set";
+  if (folder == nullptr) GTEST_FAIL() << "scripts/screenshots names the folder";
   game.IA[1] = IA_Player{};
   game.IA[1].RealmlingID = 20;
   game.IA[1].Playing = 1;

@@ -167,7 +167,7 @@ TEST(GameOverFromApplication, EndTurnStopsOnceBackToMenuHasLeftTheGame) {
 
 TEST_F(GameOverWindowTest, Screenshot) {
   const char* shots = std::getenv("VELMORA_SCREENSHOTS");
-  if (shots == nullptr) GTEST_SKIP() << "VELMORA_SCREENSHOTS not set";
+  if (shots == nullptr) GTEST_FAIL() << "scripts/screenshots names the folder";
   GameOverWindow window(model);
   window.show();
   EXPECT_TRUE(window.grab().save(QString(shots) + "/game_over.png"));

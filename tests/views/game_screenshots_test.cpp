@@ -1,5 +1,5 @@
-// Pictures of a started game for a look by eye: VELMORA_SCREENSHOTS=<folder> writes the setup
-// window on Europe, the game window on each of its seven tabs after a start on Europe with three
+// Pictures of a started game for a look by eye, written by scripts/screenshots: the setup window
+// on Europe, the game window on each of its seven tabs after a start on Europe with three
 // opponents, and the World map with its markers.
 #include <gtest/gtest.h>
 
@@ -33,9 +33,14 @@ void StartOn(Application& app, int map, int player, std::initializer_list<int> r
   app.Setup()->Refresh();
 }
 
+// The game window's timers have filled in what it shows: the clock runs last of them.
+bool TimersHaveRun(GameplayWindow& game) {
+  return QTest::qWaitFor([&] { return game.Model().State().Clock.ClockTenths > 1; }, 5000);
+}
+
 TEST(GameScreenshots, EveryTabAfterAStartOnEurope) {
   const char* shots = std::getenv("VELMORA_SCREENSHOTS");
-  if (shots == nullptr) GTEST_SKIP() << "VELMORA_SCREENSHOTS not set";
+  ASSERT_NE(shots, nullptr) << "scripts/screenshots names the folder";
   const QString folder = QString::fromLocal8Bit(shots);
   TempFolder temp;
   auto platform = std::make_unique<FakePlatform>();
@@ -52,11 +57,10 @@ TEST(GameScreenshots, EveryTabAfterAStartOnEurope) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   GameplayWindow* game = app.GameWindow();
   ASSERT_NE(game, nullptr);
-  QTest::qWait(150);
+  ASSERT_TRUE(TimersHaveRun(*game));
   auto* tabs = game->findChild<QTabBar*>("TabStrip1");
   for (int tab = 0; tab < tabs->count(); ++tab) {
     tabs->setCurrentIndex(tab);
-    QTest::qWait(120);
     game->grab().save(folder + QString("/game_tab_%1.png").arg(tab + 1));
   }
 
@@ -71,7 +75,7 @@ TEST(GameScreenshots, EveryTabAfterAStartOnEurope) {
   game = app.GameWindow();
   ASSERT_NE(game, nullptr);
   game->findChild<QTabBar*>("TabStrip1")->setCurrentIndex(6);
-  QTest::qWait(150);
+  ASSERT_TRUE(TimersHaveRun(*game));
   game->grab().save(folder + "/game_world_map.png");
 }
 

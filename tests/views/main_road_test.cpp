@@ -74,15 +74,15 @@ TEST(MainRoad, FromTheMenuToAWonGameAndBack) {
 
   // Build a farm once the construction timer has enabled it, then end a few turns.
   auto* build = Find<QPushButton>(game, "Build_btn(0)");
-  (void)QTest::qWaitFor([&] { return build->isEnabled(); }, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return build->isEnabled(); }, 5000));
   ASSERT_TRUE(build->isEnabled());
   QTest::mouseClick(build, Qt::LeftButton);
   auto* endTurn = Find<QPushButton>(game, "Endturn_btn");
   for (int i = 0; i < 3; ++i) {
-    (void)QTest::qWaitFor([&] { return endTurn->isEnabled(); }, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return endTurn->isEnabled(); }, 5000));
     QTest::mouseClick(endTurn, Qt::LeftButton);
   }
-  (void)QTest::qWaitFor([&] { return endTurn->text() == "End Turn (4) "; }, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return endTurn->text() == "End Turn (4) "; }, 5000));
   EXPECT_EQ(endTurn->text(), "End Turn (4) ");
 
   // Go to Menu, answered Yes.
@@ -114,7 +114,7 @@ TEST(MainRoad, FromTheMenuToAWonGameAndBack) {
   });
   poll.start(50);
   auto* firstEndTurn = Find<QPushButton>(app.GameWindow(), "Endturn_btn");
-  (void)QTest::qWaitFor([&] { return firstEndTurn->isEnabled(); }, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return firstEndTurn->isEnabled(); }, 5000));
   QTest::mouseClick(firstEndTurn, Qt::LeftButton);
   poll.stop();
   Settle();
