@@ -104,6 +104,7 @@ GameplayModel& Application::NewGame() {
   EnsureConsole();
   GameplayModel* model = gameModel_.get();
   SetGameResultSource(&model->State(), [model] { model->LeaveGame(); });
+  connect(gameWindow_.get(), &GameplayWindow::gameOver, this, &Application::CloseGame);
   return *gameModel_;
 }
 
@@ -119,9 +120,13 @@ void Application::ShowGame() {
 void Application::CloseGame() {
   if (!gameWindow_) return;
   SetGameResultSource(nullptr, {});
-  // Called from the window's own menu: the window and its game go once the click has returned.
+  // Called from the window's own menu or its End Turn, whose handler is still running: the window
+  // and its game go once the click has returned.
   gameWindow_->StopTimers();
   gameWindow_->hide();
+  // The result screen leaves the game from inside End Turn, which still reads its game once the
+  // screen has closed: the window and its game stay until End Turn says the game is over.
+  if (gameModel_->EndingTurn()) return;
   GameplayWindow* window = gameWindow_.release();
   GameplayModel* model = gameModel_.release();
   connect(window, &QObject::destroyed, [model] { delete model; });

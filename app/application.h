@@ -45,7 +45,6 @@ class Application : public QObject, public Navigator {
   // state, then ShowGame shows it. An earlier game window is closed first.
   GameplayModel& NewGame();
   GameplayModel* Gameplay() { return gameModel_.get(); }
-  GameplayWindow* GameplayView() { return gameWindow_.get(); }
   SetupWindow* Setup();  // null while it is closed
 
   void ShowMenu() override;

@@ -16,9 +16,6 @@ double RoundHalfEven(double value) {
   return result == 0.0 ? 0.0 : result;
 }
 
-double RoundUp(double value) { return std::ceil(value) + 0.0; }
-double RoundDown(double value) { return std::floor(value) + 0.0; }
-
 std::optional<double> ReadNumber(std::string_view text) {
   auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);

@@ -11,10 +11,6 @@ namespace velmora {
 // Nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4, -0.5 -> 0).
 double RoundHalfEven(double value);
 
-// Rounded towards plus / minus infinity.
-double RoundUp(double value);
-double RoundDown(double value);
-
 // A decimal number written as text: optional blanks around it, an optional sign, digits with
 // an optional fraction. Anything else, or nothing, is not a number.
 std::optional<double> ReadNumber(std::string_view text);

@@ -72,9 +72,12 @@ void GameplayModel::ClickImpose(int system) { ImposeSystem(state_, imposeButtons
 
 void GameplayModel::ClickRecruit(int kind) { Recruit(state_, kind); }
 
-void GameplayModel::ClickEndTurn() {
+TurnEnd GameplayModel::ClickEndTurn() {
   // The turn applies the sheet as the 50 ms timer last left it.
-  EndTurn(state_, sheet_, context_, turnHooks_);
+  endingTurn_ = true;
+  const TurnEnd end = EndTurn(state_, sheet_, context_, turnHooks_);
+  endingTurn_ = false;
+  return end;
 }
 
 void GameplayModel::ClickTab(int tab) {

@@ -76,7 +76,11 @@ class GameplayModel {
   // Clicks.
   void ClickBuild(int kind);
   void ClickSell(int kind);
-  void ClickEndTurn();
+  // End Turn. GameOver when the result screen ended the game: this model is still whole, and
+  // the one who clicked closes the game window once the click has returned.
+  TurnEnd ClickEndTurn();
+  // True while End Turn runs, modal windows included: leaving the game then only hides it.
+  bool EndingTurn() const { return endingTurn_; }
   void ClickTab(int tab);  // 1 to 7
   void ClickGoToMenu();
   void ClickSaveGame() {}    // games are not saved
@@ -117,6 +121,7 @@ class GameplayModel {
   GameContext context_;
   GameplayState state_;
   bool clockRunning_ = false;
+  bool endingTurn_ = false;
   int selectedTab_ = kConstructionTab;
   ConstructionButtons buttons_;
   BalanceSheet sheet_;

@@ -45,9 +45,8 @@ GameplayWindow::GameplayWindow(GameplayModel& model, QWidget* parent)
   BuildTabs(central);
   BuildMenu();
 
-  connect(resources_, &ResourcePanel::turnEnded, this, [this] {
-    if (model_.Context().game.GameInProgress != 0) Refresh();
-  });
+  connect(resources_, &ResourcePanel::turnEnded, this, [this] { Refresh(); });
+  connect(resources_, &ResourcePanel::gameOver, this, &GameplayWindow::gameOver);
   connect(construction_, &ConstructionTab::changed, this, [this] {
     resources_->RefreshResources();
     construction_->RefreshTick();

@@ -83,6 +83,8 @@ class GameplayWindow : public QMainWindow {
   void refreshed();
   // After each clock tick (Timer5): the clock text and the End Turn caption may have changed.
   void clockTicked();
+  // End Turn ended the game and has returned: the window and its game may now be closed.
+  void gameOver();
 
  private:
   void BuildMenu();

@@ -15,6 +15,7 @@
 #include "play/gameplay_window_parts.h"
 #include "play/gameplay_window_tab_widgets.h"
 #include "ui/cached_cells.h"
+#include "ui/cached_frame_box.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -176,7 +177,13 @@ void EventsTab::Build() {
   Caption(this, "Current turn:", QRect(8, 8, 80, 18));
   turn_ = ReadOnlyBox(this, "Turns_txt(0)", QRect(88, 6, 56, 21));
   Caption(this, "Time elapsed:", QRect(160, 8, 84, 18));
-  clock_ = ReadOnlyBox(this, "Turns_txt(1)", QRect(244, 6, 92, 21));
+  // The clock's box changes ten times a second: its frame is kept, not drawn again each tenth.
+  clock_ = new CachedFrameBox(this);
+  clock_->setObjectName("Turns_txt(1)");
+  clock_->setReadOnly(true);
+  clock_->setAlignment(Qt::AlignCenter);
+  clock_->setFocusPolicy(Qt::NoFocus);
+  clock_->setGeometry(244, 6, 92, 21);
   auto* unsaved = Caption(this, "Unsaved game", QRect(472, 8, 120, 18));
   unsaved->setObjectName("Unsaved_lbl");
   unsaved->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -61,6 +61,7 @@ class ResourcePanel : public QWidget {
 
  signals:
   void turnEnded();  // End Turn has run: everything may have changed
+  void gameOver();   // End Turn ended the game: the window is to close, nothing more to draw
 
  private:
   GameplayModel& model_;

@@ -126,7 +126,10 @@ ResourcePanel::ResourcePanel(GameplayModel& model, QWidget* parent)
   endFont.setPointSize(13);
   endTurn_->setFont(endFont);
   connect(endTurn_, &QPushButton::clicked, this, [this] {
-    model_.ClickEndTurn();
+    if (model_.ClickEndTurn() == TurnEnd::GameOver) {
+      emit gameOver();
+      return;
+    }
     emit turnEnded();
   });
 }

@@ -134,11 +134,11 @@ bool ProcessTurn(GameplayState& state, const BalanceSheet& lastSheet, GameContex
   return true;
 }
 
-void EndTurn(GameplayState& state, const BalanceSheet& lastSheet, GameContext& context,
-             const TurnHooks& hooks) {
+TurnEnd EndTurn(GameplayState& state, const BalanceSheet& lastSheet, GameContext& context,
+                const TurnHooks& hooks) {
   // A failed rule abandons the rest of the turn's rules, and the turn still moves on.
   ProcessTurn(state, lastSheet, context, hooks);
-  if (GameEnded(context)) return;
+  if (GameEnded(context)) return TurnEnd::GameOver;
   if (state.Turn < kInt32Max) ++state.Turn;
   if (state.CeasefireTurns > 0) --state.CeasefireTurns;
   const int32_t turn = state.Turn;
@@ -147,8 +147,9 @@ void EndTurn(GameplayState& state, const BalanceSheet& lastSheet, GameContext& c
     context.game.InvadingIA = static_cast<int16_t>(k);
     context.navigator.RunBattle();
     // A battle that ended the game leaves no further battle to fight.
-    if (GameEnded(context)) return;
+    if (GameEnded(context)) return TurnEnd::GameOver;
   }
+  return TurnEnd::GameGoesOn;
 }
 
 void Timer4(GameWide& game) {

@@ -18,11 +18,15 @@ struct TurnHooks {
   std::function<void()> processIADiplomacy;
 };
 
+// How an End Turn click left the game: going on, or ended by the result screen, when the one
+// who clicked closes the game window once the click has returned.
+enum class TurnEnd { GameGoesOn, GameOver };
+
 // The whole click of Endturn_btn. `lastSheet` is the balance sheet as its timer last left it.
 // Once the result screen has left the game, End Turn touches neither `state` nor `lastSheet`
-// again: the game window may already be on its way out.
-void EndTurn(GameplayState& state, const BalanceSheet& lastSheet, GameContext& context,
-             const TurnHooks& hooks = {});
+// again and says GameOver.
+TurnEnd EndTurn(GameplayState& state, const BalanceSheet& lastSheet, GameContext& context,
+                const TurnHooks& hooks = {});
 
 // The four rules of a turn: balance, opponents, victory, scoreboard. False when a rule failed
 // and the rest of them was abandoned.

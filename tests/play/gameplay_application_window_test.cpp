@@ -19,7 +19,7 @@ TEST(ApplicationGame, NewGameShowAndClose) {
   Application application(QString::fromStdString(temp.Path()));
   GameplayModel& model = application.NewGame();
   EXPECT_EQ(application.Game().GameInProgress, 1);
-  QPointer<GameplayWindow> window = application.GameplayView();
+  QPointer<GameplayWindow> window = application.GameWindow();
   ASSERT_FALSE(window.isNull());
   EXPECT_FALSE(window->isVisible());
 

@@ -43,10 +43,6 @@ class GameplayWindowTest : public ::testing::Test, protected testing::GameParts 
   }
   QString BoxText(const QString& name) { return Find<QLineEdit>(name)->text(); }
   void Tick(GameTimer timer) { window->RunTimer(timer); }
-  void TickAll() {
-    for (int i = 0; i < kGameTimerCount; ++i) Tick(static_cast<GameTimer>(i));
-  }
-
   std::unique_ptr<GameplayWindow> window;
 };
 

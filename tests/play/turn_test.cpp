@@ -200,7 +200,7 @@ TEST_F(TurnTest, AGameWithNoOpponentIsWonAtItsFirstEndTurnWithOneResultScreen) {
       EXPECT_EQ(fresh.Result.Picture, 1);
       game.GameInProgress = 0;  // "Back to menu"
     };
-    EndTurn(fresh, sheet, context);
+    EXPECT_EQ(EndTurn(fresh, sheet, context), TurnEnd::GameOver);
     EXPECT_EQ(navigator.calls, std::vector<std::string>{"RunGameResult"});
     EXPECT_EQ(fresh.Turn, 1);
   }
@@ -252,7 +252,7 @@ TEST_F(TurnTest, SixHundredPointsReachedThroughThisBalanceWinAtTheNextEndTurn) {
   sheet.HealthBalance = sheet.EcologyBalance = sheet.HappinessBalance = 2;
   navigator.onResult = [&] { game.GameInProgress = 0; };
 
-  EndTurn(state, sheet, context);
+  EXPECT_EQ(EndTurn(state, sheet, context), TurnEnd::GameGoesOn);
   EXPECT_EQ(navigator.Count("RunGameResult"), 0);
   EXPECT_EQ(state.Turn, 2);
 
@@ -285,7 +285,7 @@ TEST_F(TurnTest, AfterBackToMenuEndTurnStopsWithNoBattle) {
   };
   GameplayState& doomed = *owned;
   const BalanceSheet& doomedSheet = *ownedSheet;
-  EndTurn(doomed, doomedSheet, context, hooks);
+  EXPECT_EQ(EndTurn(doomed, doomedSheet, context, hooks), TurnEnd::GameOver);
   EXPECT_EQ(navigator.calls, (std::vector<std::string>{"RunGameResult", "CloseGame"}));
   EXPECT_EQ(opponentTurns, 1);
   EXPECT_EQ(owned, nullptr);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +12,8 @@
 #include <cstdlib>
 
 #include "app/application.h"
+#include "play/gameplay_model.h"
+#include "play/gameplay_window.h"
 #include "play/turn.h"
 #include "support/fake_platform.h"
 #include "support/scripted_chance.h"
@@ -163,6 +166,49 @@ TEST(GameOverFromApplication, EndTurnStopsOnceBackToMenuHasLeftTheGame) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     EXPECT_FALSE(top->objectName() == "Game_Over" && top->isVisible());
   }
+}
+
+// The program's windows, where whatever the result screen left to delete goes as soon as the
+// screen has closed, as a nested event loop is free to do.
+class EagerDeletingApplication : public Application {
+ public:
+  using Application::Application;
+  void RunGameResult() override {
+    Application::RunGameResult();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gameWholeAfterScreen = Gameplay() != nullptr && !shownWindow.isNull();
+  }
+  QPointer<GameplayWindow> shownWindow;
+  bool gameWholeAfterScreen = false;
+};
+
+TEST(GameOverFromApplication, EndTurnKeepsItsGameUntilTheClickHasReturned) {
+  testing::TempFolder folder;
+  EagerDeletingApplication application(QString::fromStdString(folder.Path()),
+                                       std::make_unique<testing::FakePlatform>());
+  GameplayModel& model = application.NewGame();
+  application.Game().VictoryType = kConquest;  // no opponent: won at the first End Turn
+  for (int i = kTechnology; i <= kHappiness; ++i) model.State().Resource(i) = 50;
+  application.ShowGame();
+  application.shownWindow = application.GameWindow();
+  QTimer::singleShot(0, [] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() == "Game_Over" && top->isVisible()) {
+        QTest::mouseClick(top->findChild<QPushButton*>("Menu_btn"), Qt::LeftButton);
+      }
+    }
+  });
+  QTest::mouseClick(application.shownWindow->findChild<QPushButton*>("Endturn_btn"),
+                    Qt::LeftButton);
+  // "Back to menu" hid the game at once, but End Turn still had its game when the screen closed.
+  EXPECT_TRUE(application.gameWholeAfterScreen);
+  EXPECT_EQ(application.Game().GameInProgress, 0);
+  // Once the click had returned the application closed the game.
+  EXPECT_EQ(application.Gameplay(), nullptr);
+  ASSERT_FALSE(application.shownWindow.isNull());
+  EXPECT_FALSE(application.shownWindow->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(application.shownWindow.isNull());
 }
 
 TEST_F(GameOverWindowTest, Screenshot) {
