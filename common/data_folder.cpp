@@ -1,6 +1,9 @@
 #include "common/data_folder.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace velmora {
@@ -23,6 +26,15 @@ void DataFolder::CreateDataFolders() const {
   }
 }
 
+bool HasExtension(std::string_view name, std::string_view extension) {
+  if (name.size() < extension.size()) return false;
+  const std::string_view tail = name.substr(name.size() - extension.size());
+  return std::equal(tail.begin(), tail.end(), extension.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+  });
+}
+
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension) {
   namespace fs = std::filesystem;
   std::vector<std::string> names;
@@ -33,18 +45,48 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view e
     std::error_code entryError;
     if (!entry.is_regular_file(entryError)) continue;
     std::string name = entry.path().filename().string();
-    if (name.size() < extension.size()) continue;
-    std::string tail = name.substr(name.size() - extension.size());
-    std::string wanted(extension);
-    auto lower = [](std::string s) {
-      std::transform(s.begin(), s.end(), s.begin(),
-                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-      return s;
-    };
-    if (lower(tail) == lower(wanted) && IsPlainFileName(name)) names.push_back(name);
+    if (HasExtension(name, extension) && IsPlainFileName(name)) names.push_back(name);
   }
   SortByName(names);
   return names;
+}
+
+std::string ListedFileName(const std::string& folder, std::string_view stem,
+                           std::string_view extension) {
+  namespace fs = std::filesystem;
+  std::string exact = std::string(stem) + std::string(extension);
+  if (!IsPlainFileName(exact)) return {};
+  // The name as it is written is the usual case and needs one look.
+  struct stat info {};
+  if (stat((folder + "/" + exact).c_str(), &info) == 0 && S_ISREG(info.st_mode)) return exact;
+  std::vector<std::string> others;
+  std::error_code error;
+  fs::directory_iterator it(folder, error);
+  if (error) return exact;
+  for (const auto& entry : it) {
+    std::error_code entryError;
+    if (!entry.is_regular_file(entryError)) continue;
+    std::string name = entry.path().filename().string();
+    if (name.size() == exact.size() && name.compare(0, stem.size(), stem) == 0 &&
+        HasExtension(name, extension) && IsPlainFileName(name)) {
+      others.push_back(std::move(name));
+    }
+  }
+  if (others.empty()) return exact;
+  SortByName(others);
+  return others.front();
+}
+
+std::string RealmlingKeyFile(const DataFolder& folder, std::string_view name) {
+  const std::string realmlings = folder.Realmlings();
+  const std::string file = ListedFileName(realmlings, name, ".dat");
+  return file.empty() ? file : realmlings + "/" + file;
+}
+
+std::string RealmlingMarkerFile(const DataFolder& folder, std::string_view name) {
+  const std::string realmlings = folder.Realmlings();
+  const std::string file = ListedFileName(realmlings, name, "_transparent.gif");
+  return file.empty() ? file : PictureFileInFolder(realmlings, file);
 }
 
 }  // namespace velmora

@@ -32,9 +32,29 @@ class DataFolder {
 inline constexpr std::string_view kDataFolderNames[] = {"languages", "profiles", "realmlings",
                                                         "saves", "Objects"};
 
+// Whether `name` ends with `extension` as the listings see it: regardless of the letter case of
+// the extension ("Upper.DAT" is a ".dat" file, as it is where realmling files were born).
+bool HasExtension(std::string_view name, std::string_view extension);
+
 // Names of the regular files in `folder` whose name ends with `extension` (".lang") and that
 // can stand as a plain file name, in the game's name order (NameOrderLess); empty when the folder
 // cannot be read.
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension);
+
+// The name of the file that `stem` followed by `extension` names in `folder`, by the rule the
+// listings use, so that a file the listing shows is found again by its realmling's name: that
+// name itself when a regular file has it, else a listed file with the same stem and the extension
+// in other letters ("Upper.DAT" for "Upper" and ".dat"; the first in name order when there are
+// several), else that name itself (a file still to be made, or missing). Empty when the name
+// cannot stand as a plain file name.
+std::string ListedFileName(const std::string& folder, std::string_view stem,
+                           std::string_view extension);
+
+// A realmling's files in the realmlings folder, found by its name as the listing finds them
+// (ListedFileName): the path of its key file, and the path of its marker picture for a view to
+// load (a missing one draws a stand-in). Empty when the name cannot name a file there, or the
+// picture's name is held by something that is no regular file of the folder.
+std::string RealmlingKeyFile(const DataFolder& folder, std::string_view name);
+std::string RealmlingMarkerFile(const DataFolder& folder, std::string_view name);
 
 }  // namespace velmora

@@ -1,11 +1,11 @@
 #include "common/file_names.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <tuple>
-
-#include <sys/stat.h>
 
 namespace velmora {
 
@@ -14,8 +14,11 @@ namespace {
 // The next character of a UTF-8 text; a byte that starts no valid character stands for itself.
 char32_t NextCharacter(std::string_view text, std::size_t& i) {
   unsigned char c = static_cast<unsigned char>(text[i]);
-  std::size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3
-                                    : (c & 0xF8) == 0xF0 ? 4 : 0;
+  std::size_t length = c < 0x80             ? 1
+                       : (c & 0xE0) == 0xC0 ? 2
+                       : (c & 0xF0) == 0xE0 ? 3
+                       : (c & 0xF8) == 0xF0 ? 4
+                                            : 0;
   if (length == 0 || i + length > text.size()) {
     ++i;
     return c;
@@ -36,22 +39,26 @@ char32_t NextCharacter(std::string_view text, std::size_t& i) {
 // Small letters for the capitals of the scripts players name their files in.
 char32_t Folded(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + 0x20;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;                 // Latin-1
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;  // Latin-1
+  // The capital of "ÿ" stands alone in Latin Extended-A, outside its run of pairs.
+  if (c == 0x178) return 0xFF;
   if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149) {
     bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
     return oddPairs ? (c % 2 == 1 ? c + 1 : c) : (c % 2 == 0 ? c + 1 : c);  // Latin Extended-A
   }
-  if (c >= 0x391 && c <= 0x3A9) return c + 0x20;                            // Greek
-  if (c >= 0x410 && c <= 0x42F) return c + 0x20;                            // Cyrillic
+  if (c >= 0x391 && c <= 0x3A9) return c + 0x20;  // Greek
+  if (c >= 0x410 && c <= 0x42F) return c + 0x20;  // Cyrillic
   if (c >= 0x400 && c <= 0x40F) return c + 0x50;
   return c;
 }
 
 // The letter without its accent, for the Latin-1 letters: "É" and "e" sort together.
 char32_t BaseLetter(char32_t c) {
-  static constexpr char kBase[] = "aaaaaaaceeeeiiiidnooooo\0ouuuuyts"
-                                  "aaaaaaaceeeeiiiidnooooo\0ouuuuyty";
-  if (c >= 0xC0 && c <= 0xFF && kBase[c - 0xC0] != '\0') return static_cast<char32_t>(kBase[c - 0xC0]);
+  static constexpr char kBase[] =
+      "aaaaaaaceeeeiiiidnooooo\0ouuuuyts"
+      "aaaaaaaceeeeiiiidnooooo\0ouuuuyty";
+  if (c >= 0xC0 && c <= 0xFF && kBase[c - 0xC0] != '\0')
+    return static_cast<char32_t>(kBase[c - 0xC0]);
   return c;
 }
 

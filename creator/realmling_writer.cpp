@@ -89,7 +89,9 @@ RealmlingWriteResult WriteRealmling(const RealmlingRecord& record, const DataFol
   if (!result.failure.empty()) return result;
 
   const std::string realmlings = folder.Realmlings();
-  const std::string keyFile = realmlings + "/" + RealmlingKeyFileName(record.name);
+  // A key file the listing shows under this name ("Upper.DAT") is the one that is updated:
+  // a second one beside it would be skipped as a realmling already taken.
+  const std::string keyFile = RealmlingKeyFile(folder, record.name);
   std::vector<KeyValue> keys;
   for (auto& [key, value] : RealmlingKeyValues(record)) {
     keys.push_back({std::move(key), std::move(value)});

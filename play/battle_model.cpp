@@ -88,7 +88,7 @@ std::string BattleModel::FlagOf(int id, const std::string& realmlingName) const 
     if (marker.RealmlingID == id && !marker.PicturePath.empty()) return marker.PicturePath;
   }
   // The name comes from a file: it may only name a file inside the realmlings folder.
-  return PictureFileInFolder(folder_.Realmlings(), realmlingName + "_transparent.gif");
+  return RealmlingMarkerFile(folder_, realmlingName);
 }
 
 void BattleModel::Load() {

@@ -66,6 +66,16 @@ int16_t SixAttributeSum(const StartSource& source, int id) {
 
 }  // namespace
 
+int16_t StateResidences(std::string_view value) {
+  // A realmling has one state residence or none, whatever a hand-edited file says: five would
+  // be sold for five times the price of the one it may own.
+  const std::optional<double> number = ReadNumber(value);
+  if (!number) return 0;
+  if (*number >= 1.0) return 1;
+  if (*number <= 0.0) return 0;
+  return static_cast<int16_t>(RoundHalfEven(*number));
+}
+
 void SetupRegionalImprovements(const StartSource& source, StartTarget target) {
   int selected = source.SelectedRow();
   if (selected < 1 || selected > source.RowCount()) return;
@@ -118,7 +128,7 @@ void SetupPlayerRealmling(const StartSource& source, StartTarget target, GameWid
   state.Resource(kHappiness) = value(kCatHappiness);
   state.Building(kFarm) = value(kCatFarms);
   state.Building(kHospital) = value(kCatHospitals);
-  state.Building(kStateResidence) = value(kCatStateResidence);
+  state.Building(kStateResidence) = StateResidences(source.CatalogueValue(id, kCatStateResidence));
 
   // 6. The political system: a code that is not a number marks Dictatorship, a number
   // outside the six marks none.
@@ -289,15 +299,14 @@ void SetupIAPlayer(int slot, int realmlingId, const StartSource& source, StartTa
   if (id >= 1 && id <= kBuiltinRealmlingCount) {
     PlaceBuiltInMarker(state, slot, id);
   } else if (id > kBuiltinRealmlingCount && map >= 0 && map < kWorld) {
-    // The realmling's own files are found by its name, which must stay inside realmlings.
-    bool plain = IsPlainFileName(name + ".dat");
-    std::string picture =
-        plain ? PictureFileInFolder(folder.Realmlings(), name + "_transparent.gif") : "";
+    // The realmling's own files are found by its name, which must stay inside realmlings, as
+    // the listing found them: "Upper.DAT" is the key file of "Upper".
+    const std::string keyFile = RealmlingKeyFile(folder, name);
+    std::string picture = keyFile.empty() ? "" : RealmlingMarkerFile(folder, name);
     if (!drawn) {
-      std::string keyFile = plain ? folder.Realmlings() + "/" + name + ".dat" : "";
       constexpr std::array<KeyQuery, 2> kLocation = {{{"Location_X", "0"}, {"Location_Y", "0"}}};
       std::vector<std::string> location =
-          plain ? ReadKeys(keyFile, kLocation) : std::vector<std::string>{"0", "0"};
+          keyFile.empty() ? std::vector<std::string>{"0", "0"} : ReadKeys(keyFile, kLocation);
       locationX = location[0];
       locationY = location[1];
     }

@@ -4,6 +4,7 @@
 // and the new game's state.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/chance.h"
@@ -44,7 +45,7 @@ class StartSource {
   virtual bool FreePlaySelected() const = 0;
   virtual int RowCount() const = 0;
   virtual StartRealmlingRow Row(int position) const = 0;  // from 1
-  virtual int SelectedRow() const = 0;                     // from 1; 0 when none
+  virtual int SelectedRow() const = 0;                    // from 1; 0 when none
   virtual int MapChoice() const = 0;
   virtual int VictoryChoice() const = 0;
   virtual int DifficultyChoice() const = 0;
@@ -64,6 +65,10 @@ struct StartTarget {
 
 // The most starting squads a realmling brings; a file could otherwise ask for billions.
 inline constexpr int32_t kMaxStartingSquads = 1000;
+
+// The state residences a realmling starts with, from its catalogue value: one or none. Values
+// above 1 count as 1, below 0 (and what is no number) as 0, between them rounded half to even.
+int16_t StateResidences(std::string_view value);
 
 void SetupPlayerRealmling(const StartSource& source, StartTarget target, GameWide& game,
                           const DataFolder& folder);

@@ -1,6 +1,12 @@
 #include "ui/pictures.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
@@ -10,11 +16,9 @@
 #include <QPixmapCache>
 #include <QWidget>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <iterator>
-#include <string>
-
-#include "common/file_io.h"
 
 namespace velmora::pictures {
 
@@ -36,16 +40,104 @@ int DevicePixels(int logical, qreal ratio) {
   return std::max(1, static_cast<int>(std::lround(logical * ratio)));
 }
 
-QImage ReadFile(const QString& path) {
-  // Only a regular file is read, checked on the open file itself: a player's folder may hold a
-  // pipe or a device under a picture's name, which would never answer.
-  std::string bytes;
-  if (!ReadRegularFile(path.toStdString(), bytes)) return {};
-  // A player's picture is what its bytes say it is, whatever its name ends in.
-  QImage image = QImage::fromData(QByteArray::fromStdString(bytes));
-  // Its own pixels count, one to a pixel: a name ending in "@2x" does not halve it.
-  image.setDevicePixelRatio(1.0);
-  return image;
+// A player's picture file open for the image reader. Only a regular file is read, checked on
+// the open file itself (a player's folder may hold a pipe or a device under a picture's name,
+// which would never answer), and only one no bigger than a picture the game would decode; the
+// reader takes from it what it needs, never the whole file at once. The picture is what its
+// bytes say it is, whatever its name ends in, and may take no more memory than the game allows.
+class PlayerPicture {
+ public:
+  explicit PlayerPicture(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMostPictureFileBytes) {
+      close(fd);
+      return;
+    }
+    QIODevice* device = ReadSmall(fd, info.st_size);
+    if (device == nullptr) {
+      if (lseek(fd, 0, SEEK_SET) != 0 ||
+          !file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(fd);
+        return;
+      }
+      device = &file_;
+    }
+    QImageReader::setAllocationLimit(kMostPictureMegabytes);
+    reader_.setDevice(device);
+    reader_.setDecideFormatFromContent(true);
+    format_ = reader_.format().toLower();
+    if (format_.isEmpty()) return;
+    // Every kind but GIF tells its size from its header, and one that claims more than any
+    // screen could want is not decoded at all. A GIF would be scanned whole to tell its size;
+    // its decoder checks what it allocates against the limit itself.
+    if (format_ != "gif") {
+      stated_ = reader_.size();
+      if (stated_.width() > kMostPictureSide || stated_.height() > kMostPictureSide) return;
+    }
+    open_ = true;
+  }
+
+  bool IsOpen() const { return open_; }
+  const QByteArray& Format() const { return format_; }
+  // The size the picture's header states; invalid for a GIF, and when its header tells none.
+  QSize Stated() const { return stated_; }
+
+  // Decodes the picture; when the reader can decode it smaller on the way (a JPEG), at the
+  // least size that covers `atLeast` with its proportions kept. Null when it does not decode.
+  QImage Read(QSize atLeast = {}) {
+    if (!open_) return {};
+    if (!atLeast.isEmpty() && stated_.isValid() &&
+        reader_.supportsOption(QImageIOHandler::ScaledSize)) {
+      const QSize wanted = stated_.scaled(atLeast, Qt::KeepAspectRatioByExpanding);
+      if (wanted.width() < stated_.width()) reader_.setScaledSize(wanted.expandedTo({1, 1}));
+    }
+    QImage image = reader_.read();
+    // Its own pixels count, one to a pixel: a name ending in "@2x" does not halve it.
+    image.setDevicePixelRatio(1.0);
+    return image;
+  }
+
+ private:
+  // A small picture, as realmling pictures are, is taken in with one read and decoded from
+  // memory: the reader's many small reads and seeks on a file cost more than the decoding.
+  // Closes `fd` and gives the bytes when the file held fewer than the limit; else nothing.
+  QIODevice* ReadSmall(int fd, off_t stated) {
+    constexpr qsizetype kSmall = 64 * 1024;
+    if (stated >= kSmall) return nullptr;
+    // One byte more than the file holds: a read that fills it shows the file grew.
+    const qsizetype wanted = static_cast<qsizetype>(stated) + 1;
+    bytes_.resize(wanted);
+    qsizetype got = 0;
+    while (got < wanted) {
+      const ssize_t part = read(fd, bytes_.data() + got, static_cast<std::size_t>(wanted - got));
+      if (part < 0 && errno == EINTR) continue;
+      if (part <= 0) break;
+      got += part;
+    }
+    if (got == wanted) return nullptr;  // it grew: read from the file as a big one
+    close(fd);
+    bytes_.truncate(got);
+    buffer_.setBuffer(&bytes_);
+    buffer_.open(QIODevice::ReadOnly);
+    return &buffer_;
+  }
+
+  QByteArray bytes_;
+  QBuffer buffer_;
+  QFile file_;
+  QImageReader reader_;
+  QByteArray format_;
+  QSize stated_;
+  bool open_ = false;
+};
+
+// A player's picture, decoded no larger than needed to cover `atLeast` where it can be: a
+// camera's photo shown as an 84 pixel portrait is never held whole.
+QImage ReadFile(const QString& path, QSize atLeast = {}) {
+  return PlayerPicture(path).Read(atLeast);
 }
 
 // Only carried pictures are kept: a player's file may be replaced while the game runs.
@@ -184,6 +276,19 @@ QPixmap Load(const QString& path, qreal ratio) {
 
 QPixmap Load(const QString& path) { return Load(path, RatioOf(nullptr)); }
 
+QSize ProbeFile(const QString& path) {
+  PlayerPicture picture(path);
+  const QByteArray& format = picture.Format();
+  if (format != "gif" && format != "jpeg" && format != "jpg" && format != "bmp") return {};
+  // A header alone is no picture: the pixels must decode too. A JPEG decodes at an eighth of
+  // its size, which reads all its data for a fraction of the work; the others are small enough
+  // to decode whole.
+  const QSize stated = picture.Stated();
+  const QImage image = picture.Read(stated.isValid() ? stated / 8 : QSize());
+  if (image.isNull()) return {};
+  return stated.isValid() ? stated : image.size();
+}
+
 QSize NaturalSize(const QString& path) {
   if (path.isEmpty()) return {};
   if (!IsCarried(path)) return ReadFile(path).size();
@@ -215,7 +320,10 @@ QPixmap Render(const Picture& picture, QSize logical, qreal ratio) {
   QPixmap kept;
   if (!key.isEmpty() && QPixmapCache::find(key, &kept)) return kept;
 
-  QImage source = Load(picture.path, ratio).toImage();
+  const QSize device(DevicePixels(logical.width(), ratio), DevicePixels(logical.height(), ratio));
+  QImage source = IsCarried(picture.path)  ? Load(picture.path, ratio).toImage()
+                  : picture.path.isEmpty() ? QImage()
+                                           : ReadFile(picture.path, device);
   if (source.isNull()) {
     if (!picture.standIn) return {};
     return Drawn(logical, ratio, [&picture](QPainter& painter, const QRect& place) {
@@ -224,7 +332,6 @@ QPixmap Render(const Picture& picture, QSize logical, qreal ratio) {
     });
   }
 
-  const QSize device(DevicePixels(logical.width(), ratio), DevicePixels(logical.height(), ratio));
   source.setDevicePixelRatio(1.0);
   const QSize target = picture.fit == Fit::Stretch
                            ? device

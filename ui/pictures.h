@@ -32,16 +32,28 @@ inline QString Marker(int id) { return QString::fromStdString(MarkerRef(id)); }
 // Maps in MapIndex order, 600 by 440.
 inline QString Map(int mapIndex) { return QStringLiteral(":/maps/map_%1.png").arg(mapIndex); }
 // Resource icons in ResourceIndex order: 16 by 16, and 32 by 32 for the cards.
-inline QString ResourceIcon(int index) { return QStringLiteral(":/icons/resource_%1.png").arg(index); }
-inline QString ResourceIconLarge(int index) { return QStringLiteral(":/icons/resource_%1_32.png").arg(index); }
-inline QString Building(int kind) { return QStringLiteral(":/buildings/building_%1.png").arg(kind); }
+inline QString ResourceIcon(int index) {
+  return QStringLiteral(":/icons/resource_%1.png").arg(index);
+}
+inline QString ResourceIconLarge(int index) {
+  return QStringLiteral(":/icons/resource_%1_32.png").arg(index);
+}
+inline QString Building(int kind) {
+  return QStringLiteral(":/buildings/building_%1.png").arg(kind);
+}
 inline QString Unit(int kind) { return QStringLiteral(":/units/unit_%1.png").arg(kind); }
 inline QString TabIcon(int tab) { return QStringLiteral(":/tabs/tab_%1.png").arg(tab); }  // 1 to 7
 // Region improvements 1 to 12 (99 by 114), religion improvements 1 to 7 (102 by 117),
 // the fixed improvements 1 to 6.
-inline QString RegionImprovement(int n) { return QStringLiteral(":/improvements/region_%1.png").arg(n); }
-inline QString ReligionImprovement(int n) { return QStringLiteral(":/improvements/religion_%1.png").arg(n); }
-inline QString FixedImprovement(int n) { return QStringLiteral(":/improvements/fixed_%1.png").arg(n); }
+inline QString RegionImprovement(int n) {
+  return QStringLiteral(":/improvements/region_%1.png").arg(n);
+}
+inline QString ReligionImprovement(int n) {
+  return QStringLiteral(":/improvements/religion_%1.png").arg(n);
+}
+inline QString FixedImprovement(int n) {
+  return QStringLiteral(":/improvements/fixed_%1.png").arg(n);
+}
 
 // How a picture fills the place it is given.
 enum class Fit {
@@ -70,6 +82,18 @@ QPixmap Load(const QString& path, qreal ratio);
 QPixmap Load(const QString& path);
 // The size of a picture at scale 1; empty when it is missing.
 QSize NaturalSize(const QString& path);
+
+// The most a player's picture may take, in its file, in memory once decoded and on each side;
+// a picture beyond one of them, like one whose pixels do not decode, counts as missing. Far above
+// any portrait or photo a player would choose, far below what would bring the game down.
+inline constexpr qint64 kMostPictureFileBytes = qint64{256} << 20;
+inline constexpr int kMostPictureMegabytes = 256;
+inline constexpr int kMostPictureSide = 16384;
+
+// The size of a player's picture file when it is a GIF, JPEG or BMP picture by its content and
+// its pixels decode within those bounds; empty otherwise (missing, no regular file, another
+// kind, a header without its pixels).
+QSize ProbeFile(const QString& path);
 
 // The picture prepared for `logical` pixels on a screen of `ratio`; its device pixel ratio is
 // `ratio`. Null when the picture is missing and has no stand-in.

@@ -7,14 +7,12 @@
 
 #include <QApplication>
 #include <QAudioOutput>
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QInputDialog>
 #include <QMediaPlayer>
 #include <QMessageBox>
@@ -25,6 +23,7 @@
 #include <cerrno>
 
 #include "common/file_io.h"
+#include "ui/pictures.h"
 #include "ui/time_text.h"
 #include "ui/widgets.h"
 
@@ -98,8 +97,10 @@ QString QtFileFilter(const std::string& filter) {
     QString name = parts[i];
     QString patterns = parts[i + 1];
     patterns.replace(';', ' ');
-    if (!name.contains('(')) name += " (" + patterns + ")";
-    else name = name.left(name.indexOf('(')).trimmed() + " (" + patterns + ")";
+    if (!name.contains('('))
+      name += " (" + patterns + ")";
+    else
+      name = name.left(name.indexOf('(')).trimmed() + " (" + patterns + ")";
     filters << name;
   }
   return filters.join(";;");
@@ -159,8 +160,9 @@ void QtPlatform::StartWhenAWindowIsUp(MediaChannel channel, int waitedMs) {
     QTimer::singleShot(kStepMs, timerContext_.get(), [this, channel] { StartNow(channel); });
     return;
   }
-  QTimer::singleShot(kStepMs, timerContext_.get(),
-                     [this, channel, waitedMs] { StartWhenAWindowIsUp(channel, waitedMs + kStepMs); });
+  QTimer::singleShot(kStepMs, timerContext_.get(), [this, channel, waitedMs] {
+    StartWhenAWindowIsUp(channel, waitedMs + kStepMs);
+  });
 }
 
 void QtPlatform::StopMedia(MediaChannel channel) {
@@ -170,66 +172,9 @@ void QtPlatform::StopMedia(MediaChannel channel) {
 }
 
 PictureSize QtPlatform::PictureFileSize(const std::string& path) {
-  // Only a regular file is read: a named pipe would hold the game until something writes to it.
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return {};
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    return {};
-  }
-  // The kind and size of a picture stand in its first bytes: one read of them replaces the
-  // many small reads and seeks of a reader on the file. Only a picture whose size lies
-  // further in (a big block of camera data first) is read again from the file itself.
-  auto probe = [](QIODevice& device) -> PictureSize {
-    QImageReader reader(&device);
-    reader.setDecideFormatFromContent(true);
-    QByteArray format = reader.format().toLower();
-    if (format != "gif" && format != "jpeg" && format != "jpg" && format != "bmp") return {};
-    QSize size = reader.size();
-    if (!size.isValid()) return {};
-    return {size.width(), size.height()};
-  };
-  constexpr qsizetype kLongestHead = 64 * 1024;
-  // A small picture is read whole, with one byte to spare to see that it ended.
-  const qsizetype headSize = info.st_size > 0 && info.st_size < kLongestHead
-                                 ? static_cast<qsizetype>(info.st_size) + 1
-                                 : kLongestHead;
-  QByteArray head(headSize, Qt::Uninitialized);
-  qsizetype got = 0;
-  while (got < headSize) {
-    const qsizetype wanted = headSize - got;
-    ssize_t part = read(fd, head.data() + got, static_cast<std::size_t>(wanted));
-    if (part < 0 && errno == EINTR) continue;
-    if (part <= 0) break;
-    got += part;
-    // A short read that brought the whole file is its end; no read is spent to hear so.
-    if (part < wanted && got >= info.st_size) break;
-  }
-  head.truncate(got);
-  if (got < headSize) {  // the whole file is in hand
-    close(fd);
-    QBuffer buffer(&head);
-    buffer.open(QIODevice::ReadOnly);
-    return probe(buffer);
-  }
-  QBuffer buffer(&head);
-  buffer.open(QIODevice::ReadOnly);
-  PictureSize fromHead = probe(buffer);
-  if (fromHead.Valid()) {
-    close(fd);
-    return fromHead;
-  }
-  if (lseek(fd, 0, SEEK_SET) != 0) {
-    close(fd);
-    return {};
-  }
-  QFile file;
-  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    close(fd);
-    return {};
-  }
-  return probe(file);
+  const QSize size = pictures::ProbeFile(ToQString(path));
+  if (size.isEmpty()) return {};
+  return {size.width(), size.height()};
 }
 
 bool QtPlatform::CopyFileOver(const std::string& from, const std::string& to) {
@@ -263,8 +208,8 @@ bool TakeSingleCopyLock(const QStringList& places, int& fd) {
     const QByteArray path = QFile::encodeName(place);
     // No link is followed and nothing but a regular file is taken as the lock; opening for
     // reading is enough for the lock, so a read-only lock file still serves.
-    int candidate = open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK |
-                                               O_CLOEXEC | O_NOCTTY, 0600);
+    int candidate = open(path.constData(),
+                         O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
     if (candidate < 0) continue;
     struct stat info {};
     if (fstat(candidate, &info) != 0 || !S_ISREG(info.st_mode)) {

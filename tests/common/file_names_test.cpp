@@ -1,12 +1,11 @@
 #include "common/file_names.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
-
-#include <sys/stat.h>
 
 #include "common/data_folder.h"
 #include "common/key_file.h"
@@ -35,7 +34,9 @@ const std::vector<NameCase>& Names() {
       {"a:b", true},
       {"what?", true},
       {"<angle> \"quoted\" |pipe| *star*", true},
-      {"Espa\xC3\xB1" "a", true},
+      {"Espa\xC3\xB1"
+       "a",
+       true},
       {"\xD0\xA0\xD0\xBE\xD1\x81", true},  // Cyrillic
       {std::string(kLongestFileName, 'x'), true},
       {"", false},
@@ -83,32 +84,164 @@ TEST(FileNames, PlainNamesAreStoredAndListed) {
 
 TEST(FileNames, ListsGoByNameRegardlessOfLetterCase) {
   TempFolder folder;
-  for (const char* name : {"b.prfl", "a2.prfl", "A.prfl", "Zulu.prfl", "\xC3\x89" "cosse.prfl",
+  for (const char* name : {"b.prfl", "a2.prfl", "A.prfl", "Zulu.prfl",
+                           "\xC3\x89"
+                           "cosse.prfl",
                            "edam.prfl", "B1.prfl", "a.prfl"}) {
     folder.Write(std::string("profiles/") + name, "[Velm]\n");
   }
   EXPECT_EQ(ListFiles(folder.File("profiles"), ".prfl"),
             (std::vector<std::string>{"A.prfl", "a.prfl", "a2.prfl", "b.prfl", "B1.prfl",
-                                      "\xC3\x89" "cosse.prfl", "edam.prfl", "Zulu.prfl"}));
+                                      "\xC3\x89"
+                                      "cosse.prfl",
+                                      "edam.prfl", "Zulu.prfl"}));
   EXPECT_TRUE(NameOrderLess("A.prfl", "a2.prfl"));
   EXPECT_TRUE(NameOrderLess("a2.prfl", "b.prfl"));
   EXPECT_FALSE(NameOrderLess("b.prfl", "a2.prfl"));
   EXPECT_TRUE(NameOrderLess("\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89Z"));  // été before ÉTÉZ
 }
 
+// Letters sort with their base letter, whatever their case and accent: a capital whose small
+// letter lies in another block ("\u0178" and "\u00FF") among them.
+TEST(FileNames, AccentedLettersSortWithTheirBaseLetter) {
+  struct OrderCase {
+    std::vector<std::string> listed;  // in the order expected
+  };
+  const OrderCase cases[] = {
+      {{"Yale.dat",
+        "\xC5\xB8"
+        "ves.dat",
+        "Yvonne.dat", "Zed.dat"}},  // Ÿves between Y and Z
+      {{"Yale.dat",
+        "\xC3\xBF"
+        "ves.dat",
+        "Yvonne.dat", "Zed.dat"}},  // ÿves likewise
+      {{"y.dat",
+        "\xC3\xBF"
+        ".dat",
+        "\xC5\xB8"
+        ".dat",
+        "z.dat"}},  // y before ÿ, equal Ÿ after
+      {{"Zebra.dat",
+        "\xC5\xB9"
+        "ebra.dat",
+        "\xC5\xBA"
+        "ebra2.dat"}},  // Ź still folds to ź
+      {{"Ecosse.dat",
+        "\xC3\x89"
+        "cosse.dat",
+        "Edam.dat"}},
+  };
+  for (const OrderCase& c : cases) {
+    TempFolder folder;
+    for (const std::string& name : c.listed) folder.Write("realmlings/" + name, "[Velm]\n");
+    EXPECT_EQ(ListFiles(folder.File("realmlings"), ".dat"), c.listed) << c.listed[1];
+  }
+  EXPECT_TRUE(NameOrderLess("\xC5\xB8", "Z"));
+  EXPECT_FALSE(NameOrderLess("Z", "\xC5\xB8"));
+}
+
+// A realmling's files are found by its name as the listing finds them: the extension in any
+// letter case, the name as written first, and nothing but a regular file of the folder.
+TEST(FileNames, AFileIsFoundByItsNameAsTheListingFindsIt) {
+  TempFolder folder;
+  folder.Write("realmlings/Upper.DAT", "[Velm]\n");
+  folder.Write("realmlings/Mixed.Dat", "[Velm]\n");
+  folder.Write("realmlings/Both.dat", "[Velm]\n");
+  folder.Write("realmlings/Both.DAT", "[Velm]\n");
+  folder.Write("realmlings/Twins.DAt", "[Velm]\n");
+  folder.Write("realmlings/Twins.dAT", "[Velm]\n");
+  folder.Write("realmlings/upper.dat.bak", "[Velm]\n");
+  folder.Write("realmlings/Folder.DAT", "[Velm]\n");
+  folder.Write("realmlings/Flag_transparent.GIF", "GIF89a");
+  const std::string realmlings = folder.File("realmlings");
+  std::filesystem::create_directory(realmlings + "/Folder.dat");
+  ASSERT_EQ(mkfifo((realmlings + "/Pipe.DAT").c_str(), 0600), 0);
+  struct Case {
+    std::string stem;
+    std::string extension;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"Upper", ".dat", "Upper.DAT"},     {"Mixed", ".dat", "Mixed.Dat"},
+      {"Both", ".dat", "Both.dat"},      // the name as written comes first
+      {"Twins", ".dat", "Twins.DAt"},    // else the first in the listing's order
+      {"Folder", ".dat", "Folder.DAT"},  // a folder of the exact name is no file
+      {"Pipe", ".dat", "Pipe.dat"},      // nor is a pipe: nothing found, the name stays
+      {"upper", ".dat", "upper.dat"},    // the name itself keeps its letters
+      {"Missing", ".dat", "Missing.dat"}, {"Flag", "_transparent.gif", "Flag_transparent.GIF"},
+      {"../Upper", ".dat", ""},           {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ListedFileName(realmlings, c.stem, c.extension), c.found) << c.stem;
+  }
+  // What the listing shows is what the name finds.
+  for (const std::string& listed : ListFiles(realmlings, ".dat")) {
+    const std::string stem = listed.substr(0, listed.size() - 4);
+    EXPECT_TRUE(HasExtension(ListedFileName(realmlings, stem, ".dat"), ".dat")) << listed;
+  }
+  DataFolder data(folder.Path());
+  EXPECT_EQ(RealmlingKeyFile(data, "Upper"), realmlings + "/Upper.DAT");
+  EXPECT_EQ(RealmlingMarkerFile(data, "Flag"), realmlings + "/Flag_transparent.GIF");
+  EXPECT_EQ(RealmlingMarkerFile(data, "Gone"), realmlings + "/Gone_transparent.gif");
+  EXPECT_EQ(RealmlingKeyFile(data, "a/b"), "");
+}
+
 TEST(FileNames, ALongListingSortsAsNamesCompare) {
   // Case, accents, Latin Extended-A, Greek, Cyrillic, prefixes, broken UTF-8 and names equal
   // but for their bytes: every pair in the same order as the one-to-one comparison gives.
-  std::vector<std::string> names = {
-      "b.dat", "B.dat", "a.dat", "A.dat", "ab.dat", "a", "A", "", "\xC3\x89" "cosse.dat",
-      "ecosse.dat", "Ecosse.dat", "\xC3\xA9" "cosse.dat", "\xC4\x8C" "a.dat", "\xC4\x8D" "a.dat",
-      "ca.dat", "\xCE\x91" "lpha.dat", "\xCE\xB1" "lpha.dat", "\xD0\x96" ".dat",
-      "\xD0\xB6" ".dat", "\xFF" "x.dat", "\xC3" "x.dat", "x\xE2\x82" ".dat", "10.dat", "9.dat",
-      "Z.dat", "z.dat", "_.dat", " a.dat", "\xC3\x9F" ".dat", "\xC3\xBF" ".dat"};
+  std::vector<std::string> names = {"b.dat",
+                                    "B.dat",
+                                    "a.dat",
+                                    "A.dat",
+                                    "ab.dat",
+                                    "a",
+                                    "A",
+                                    "",
+                                    "\xC3\x89"
+                                    "cosse.dat",
+                                    "ecosse.dat",
+                                    "Ecosse.dat",
+                                    "\xC3\xA9"
+                                    "cosse.dat",
+                                    "\xC4\x8C"
+                                    "a.dat",
+                                    "\xC4\x8D"
+                                    "a.dat",
+                                    "ca.dat",
+                                    "\xCE\x91"
+                                    "lpha.dat",
+                                    "\xCE\xB1"
+                                    "lpha.dat",
+                                    "\xD0\x96"
+                                    ".dat",
+                                    "\xD0\xB6"
+                                    ".dat",
+                                    "\xFF"
+                                    "x.dat",
+                                    "\xC3"
+                                    "x.dat",
+                                    "x\xE2\x82"
+                                    ".dat",
+                                    "10.dat",
+                                    "9.dat",
+                                    "Z.dat",
+                                    "z.dat",
+                                    "_.dat",
+                                    " a.dat",
+                                    "\xC3\x9F"
+                                    ".dat",
+                                    "\xC3\xBF"
+                                    ".dat",
+                                    "\xC5\xB8"
+                                    ".dat",
+                                    "\xC5\xB9"
+                                    ".dat"};
   for (int round = 0; round < 3; ++round) {
     std::vector<std::string> expected = names;
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const std::string& a, const std::string& b) { return NameOrderLess(a, b); });
+    std::stable_sort(
+        expected.begin(), expected.end(),
+        [](const std::string& a, const std::string& b) { return NameOrderLess(a, b); });
     std::vector<std::string> sorted = names;
     SortByName(sorted);
     EXPECT_EQ(sorted, expected);
@@ -130,8 +263,8 @@ TEST(FileNames, OnlyRegularFilesInTheirOwnFolderCount) {
 
   EXPECT_EQ(RegularFileInFolder(realmlings, "real.gif"), realmlings + "/real.gif");
   EXPECT_EQ(RegularFileInFolder(realmlings, "inside_link.gif"), realmlings + "/inside_link.gif");
-  for (const char* refused : {"outside_link.gif", "folder.gif", "pipe.gif", "missing.gif",
-                              "../outside.gif", ""}) {
+  for (const char* refused :
+       {"outside_link.gif", "folder.gif", "pipe.gif", "missing.gif", "../outside.gif", ""}) {
     EXPECT_EQ(RegularFileInFolder(realmlings, refused), "") << refused;
   }
   // A picture found by name may be missing (a stand-in is drawn) but never anything else.

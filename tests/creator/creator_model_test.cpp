@@ -247,6 +247,19 @@ TEST_F(CreatorModelTest, SameNameTwiceKeepsOneFileWithTheLaterValues) {
   EXPECT_EQ(platform.messages.back().icon, MessageIcon::Information);
 }
 
+// A key file the listing shows under the realmling's name with its extension in capitals is the
+// one Generate updates: a twin in small letters would be skipped as a realmling already taken.
+TEST_F(CreatorModelTest, GenerateUpdatesTheKeyFileTheListingShows) {
+  folder.Write("realmlings/Upper.DAT", "[Velm]\nName=Upper\nMoney=100\n");
+  model.name = "Upper";
+  model.resources[kMoney] = "900";
+  ChooseBoth();
+  model.ClickGenerate();
+  EXPECT_EQ(ListFiles(data.Realmlings(), ".dat"), std::vector<std::string>{"Upper.DAT"});
+  EXPECT_EQ(Leer_Ini(folder.File("realmlings/Upper.DAT"), "Money", ""), "900");
+  EXPECT_EQ(LastMessage().icon, MessageIcon::Information);
+}
+
 // Pictures picked from the realmlings folder itself, under the names they are copied to.
 TEST_F(CreatorModelTest, PicturesAlreadyInPlaceOrCrossedKeepTheirBytes) {
   folder.Write("realmlings/Home_transparent.gif", testing::TinyGif(33, 33));

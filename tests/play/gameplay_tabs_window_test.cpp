@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -344,6 +345,30 @@ TEST_F(TabsTest, AFileMarkerShowsItsOwnPicture) {
   // The panel shows the same picture.
   tab.ClickMarkerOf(state.Markers[3]);
   EXPECT_EQ(Find<QLabel>(tab, "IA_img")->pixmap().toImage().pixelColor(16, 16), QColor(0, 0, 255));
+}
+
+// A marker picture far larger than memory (a valid picture followed by 100 GB of nothing, as
+// a sparse file costs no disk) is not read whole: the map shows the stand-in a missing picture
+// gets, and the game goes on.
+TEST_F(TabsTest, AMarkerPictureFarLargerThanMemoryShowsTheStandIn) {
+  testing::TempFolder temp;
+  QImage picture(40, 40, QImage::Format_RGB32);
+  picture.fill(QColor(0, 0, 255));
+  const std::string path = temp.File("Zed_transparent.gif");
+  ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+  ASSERT_EQ(truncate(path.c_str(), off_t{100} << 30), 0);
+  state.Markers[3].PicturePath = path;
+  MapTab tab(state, game, platform);
+  tab.SetMarkerPositions(positions);
+  const QImage shown = Find<QLabel>(tab, "CustomAsiaCountry_img(3)")->pixmap().toImage();
+  Shot(tab, "map_with_a_marker_far_larger_than_memory");
+  state.Markers[3].PicturePath = temp.File("Missing_transparent.gif");
+  MapTab missing(state, game, platform);
+  missing.SetMarkerPositions(positions);
+  const QImage standIn = Find<QLabel>(missing, "CustomAsiaCountry_img(3)")->pixmap().toImage();
+  ASSERT_FALSE(standIn.isNull());
+  EXPECT_EQ(shown, standIn);
+  EXPECT_NE(shown.pixelColor(16, 16), QColor(0, 0, 255));
 }
 
 TEST_F(TabsTest, MapTabWithoutAGameShowsNoMap) {

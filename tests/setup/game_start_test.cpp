@@ -68,9 +68,9 @@ class FakeSource : public StartSource {
     for (int col = kCatTechnology; col <= kCatHappiness; ++col) {
       points += static_cast<int>(NumberOr0(c[static_cast<std::size_t>(col)]));
     }
-    return {c[kCatName], c[kCatRegion], religion, c[kCatMoney], c[kCatMaterials], c[kCatFood],
-            c[kCatPopulation], std::to_string(points), c[kCatIdTag], c[kCatLocationX],
-            c[kCatLocationY]};
+    return {c[kCatName],      c[kCatRegion],    religion,          c[kCatMoney],
+            c[kCatMaterials], c[kCatFood],      c[kCatPopulation], std::to_string(points),
+            c[kCatIdTag],     c[kCatLocationX], c[kCatLocationY]};
   }
   int SelectedRow() const override { return selected; }
   int MapChoice() const override { return map; }
@@ -109,8 +109,9 @@ struct StartFixture : ::testing::Test {
   void Start() {
     state = GameplayState{};
     extras = StartExtras{};
-    StartGame(source, game, chance, folder, navigator,
-              [this] { return StartTarget{state, extras}; });
+    StartGame(source, game, chance, folder, navigator, [this] {
+      return StartTarget{state, extras};
+    });
   }
 };
 
@@ -290,7 +291,7 @@ TEST_F(StartFixture, ImprovementsByRegionAndReligion) {
 TEST_F(StartFixture, OnlyTickedRowsTakeSlots) {
   for (int id = 139; id <= 150; ++id) source.Add(id, "Realm" + std::to_string(id), "Europe");
   source.map = 4;
-  source.opponents = {{"AI 1", true, 2, 0}, {"AI 2", false, 3, 1}, {"AI 3", true, 4, 2},
+  source.opponents = {{"AI 1", true, 2, 0},  {"AI 2", false, 3, 1}, {"AI 3", true, 4, 2},
                       {"AI 4", false, 0, 1}, {"AI 5", false, 0, 1}, {"AI 6", false, 0, 1},
                       {"AI 7", false, 0, 1}};
   Start();
@@ -441,6 +442,67 @@ TEST_F(StartFixture, FileOpponentMarkerIsReadAgainFromItsFile) {
   Start();
   EXPECT_EQ(state.Markers.size(), 1u);
   EXPECT_EQ(state.Scoreboard.size(), 3u);
+}
+
+// A realmling file whose key file and picture carry their extensions in capitals, as a
+// player's other system may leave them: the opponent stands where its file says, with its
+// picture, as it would had the creator written the names.
+TEST_F(StartFixture, FileOpponentIsFoundUnderItsListedFileName) {
+  source.Add(1, "Algeria", "Africa");
+  source.Add(196, "Upper", "Africa");
+  temp.Write("realmlings/Upper.DAT", "[Velm]\nLocation_X=1200\nLocation_Y=450\n");
+  temp.Write("realmlings/Upper_transparent.GIF", "GIF89a");
+  source.map = 0;
+  source.opponents = {{"AI 1", true, 2, 1}};
+  Start();
+  ASSERT_EQ(state.Markers.size(), 2u);
+  const MapMarker& upper = state.Markers[1];
+  EXPECT_EQ(upper.PicturePath, folder.Realmlings() + "/Upper_transparent.GIF");
+  EXPECT_EQ(upper.Left, 1200);
+  EXPECT_EQ(upper.Top, 450);
+}
+
+// The catalogue holds "0" followed by the file's State_Residence; a realmling starts with one
+// state residence or none, however many the file asks for.
+TEST_F(StartFixture, ARealmlingStartsWithOneStateResidenceOrNone) {
+  struct Case {
+    std::string stored;
+    int residences;
+  };
+  const Case cases[] = {
+      {"01", 1},
+      {"00", 0},
+      {"000", 0},
+      {"05", 1},
+      {"07", 1},
+      {"0-1", 0},
+      {"-3", 0},
+      {"-0.5", 0},
+      {"00.5", 0},
+      {"00.51", 1},
+      {"01.5", 1},
+      {"0abc", 0},
+      {"", 0},
+      {"1e9", 0},
+      {"0" + std::string(400, '9'), 1},  // beyond every number type: still one
+  };
+  source.Add(196, "Fivefold", "Europe");
+  for (const Case& c : cases) {
+    source.catalogue[196][kCatStateResidence] = c.stored;
+    Start();
+    EXPECT_EQ(state.Building(kStateResidence), c.residences) << c.stored;
+    EXPECT_EQ(StateResidences(c.stored), c.residences) << c.stored;
+  }
+  // Five in the file give one to sell, for one refund.
+  source.catalogue[196][kCatStateResidence] = "05";
+  Start();
+  const double money = state.Resource(kMoney);
+  FakePlatform platform;
+  platform.answers.push_back(MessageAnswer::Yes);
+  ConstructionButtons buttons;
+  ASSERT_TRUE(SellBuilding(state, buttons, kStateResidence, platform));
+  EXPECT_EQ(state.Building(kStateResidence), 0);
+  EXPECT_EQ(state.Resource(kMoney) - money, kBuildingTable[kStateResidence].Price / 2.0);
 }
 
 TEST_F(StartFixture, EveryVictoryAndDifficultyChoiceIsKept) {

@@ -1,8 +1,14 @@
 // Every picture the game shows is in the program's resources at the size its window lays out,
 // with its double-density twin, and every built-in realmling has a marker inside the map frame.
+#include "ui/pictures.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -11,11 +17,8 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "support/realmling_files.h"
 #include "support/temp_folder.h"
-#include "ui/pictures.h"
 
 namespace velmora {
 namespace {
@@ -139,6 +142,89 @@ TEST(PicturesTest, OnlyRegularFilesAreReadAsPlayersPictures) {
     EXPECT_TRUE(pictures::Load(path).isNull()) << odd;
     EXPECT_TRUE(pictures::NaturalSize(path).isEmpty()) << odd;
   }
+}
+
+// Pictures far larger than memory: valid pictures followed by 100 GB of nothing (a sparse file
+// costs no disk), and headers that claim more pixels than any screen wants. None is read whole
+// or decoded beyond its bounds: each counts as missing and its stand-in is drawn.
+TEST(PicturesTest, APictureBeyondItsBoundsCountsAsMissing) {
+  testing::TempFolder folder;
+  QImage png(8, 8, QImage::Format_RGB32);
+  png.fill(Qt::blue);
+  ASSERT_TRUE(png.save(QString::fromStdString(folder.File("seed.png")), "PNG"));
+  auto header = [](std::string bmp, int width, int height) {
+    for (int i = 0; i < 4; ++i) {
+      bmp[18 + i] = static_cast<char>((width >> (8 * i)) & 0xFF);
+      bmp[22 + i] = static_cast<char>((height >> (8 * i)) & 0xFF);
+    }
+    return bmp;
+  };
+  struct Case {
+    std::string name;
+    std::string bytes;
+    off_t size;  // the file is stretched to this many bytes
+  };
+  const off_t huge = off_t{100} << 30;
+  const Case cases[] = {
+      {"sparse.gif", testing::TinyGif(33, 33), huge},
+      {"sparse.jpg", testing::TinyJpeg(), huge},
+      {"sparse.bmp", testing::TinyBmp(8, 4), huge},
+      {"sparse.png", folder.Read("seed.png"), huge},
+      // Within the file's bound, beyond the memory a picture may take.
+      {"memory.bmp", header(testing::TinyBmp(1, 1), 10000, 10000), off_t{100} << 20},
+      {"memory.gif", testing::TinyGif(16000, 16000), 0},
+      // Beyond any side a screen could want.
+      {"side.bmp", header(testing::TinyBmp(1, 1), 60000, 1), 200000},
+  };
+  for (const Case& c : cases) {
+    folder.Write(c.name, c.bytes);
+    const std::string path = folder.File(c.name);
+    if (c.size > 0) {
+      ASSERT_EQ(truncate(path.c_str(), c.size), 0) << c.name;
+    }
+    const QString file = QString::fromStdString(path);
+    EXPECT_TRUE(pictures::Load(file).isNull()) << c.name;
+    EXPECT_TRUE(pictures::ProbeFile(file).isEmpty()) << c.name;
+    pictures::Picture picture{
+        file, pictures::Fit::Contain, Qt::transparent,
+        [](QPainter& painter, const QRect& place) { painter.fillRect(place, Qt::red); }};
+    const QImage shown = pictures::Render(picture, QSize(33, 33), 1.0).toImage();
+    EXPECT_EQ(shown.pixelColor(16, 16), QColor(Qt::red)) << c.name;
+  }
+  // The same pictures within their bounds are shown.
+  folder.Write("whole.gif", testing::TinyGif(33, 33));
+  EXPECT_EQ(pictures::Load(QString::fromStdString(folder.File("whole.gif"))).size(), QSize(33, 33));
+  EXPECT_EQ(pictures::Load(QString::fromStdString(folder.File("seed.png"))).size(), QSize(8, 8));
+}
+
+// A header is no picture: a BMP of 54 bytes that says 4 by 3 and holds no pixel shows as missing,
+// not as a blank picture, and is no picture to the game's probe either.
+TEST(PicturesTest, AHeaderWithoutPixelsIsNoPicture) {
+  testing::TempFolder folder;
+  folder.Write("empty.bmp", testing::TinyBmp(4, 3).substr(0, 54));
+  folder.Write("whole.bmp", testing::TinyBmp(4, 3));
+  const QString empty = QString::fromStdString(folder.File("empty.bmp"));
+  EXPECT_TRUE(pictures::Load(empty).isNull());
+  EXPECT_TRUE(pictures::ProbeFile(empty).isEmpty());
+  EXPECT_EQ(pictures::ProbeFile(QString::fromStdString(folder.File("whole.bmp"))), QSize(4, 3));
+}
+
+// A big photo is decoded no larger than the place it is shown in needs, and still fills it with
+// its proportions kept.
+TEST(PicturesTest, ABigPhotoIsDecodedForItsPlace) {
+  testing::TempFolder folder;
+  QImage photo(3000, 1500, QImage::Format_RGB32);
+  photo.fill(Qt::green);
+  const QString path = QString::fromStdString(folder.File("photo.jpg"));
+  ASSERT_TRUE(photo.save(path, "JPG"));
+  EXPECT_EQ(pictures::ProbeFile(path), QSize(3000, 1500));
+  const QImage shown =
+      pictures::Render(pictures::Picture{path, pictures::Fit::Contain, Qt::white, {}},
+                       QSize(84, 84), 1.0)
+          .toImage();
+  ASSERT_EQ(shown.size(), QSize(84, 84));
+  EXPECT_EQ(shown.pixelColor(42, 42).green(), 255);
+  EXPECT_EQ(shown.pixelColor(42, 5), QColor(Qt::white));  // above the 84 by 42 band
 }
 
 }  // namespace

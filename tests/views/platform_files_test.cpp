@@ -1,13 +1,14 @@
 // The real platform's picture probe and file copy, on the files players leave lying around.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
 
-#include <sys/stat.h>
-
+#include "setup/catalogue.h"
 #include "support/realmling_files.h"
 #include "support/temp_folder.h"
 #include "ui/qt_platform.h"
@@ -27,9 +28,8 @@ TEST(QtPlatformFiles, OnlyRegularFilesAreProbedAsPictures) {
   EXPECT_EQ(platform.PictureFileSize(folder.File("marker.gif")).width, 33);
   EXPECT_EQ(platform.PictureFileSize(folder.File("portrait.jpg")).height, 3);
   // A named pipe with no writer answers at once, as no picture.
-  for (const std::string& path :
-       {folder.File("pipe.gif"), folder.File("folder.gif"), folder.File("missing.gif"),
-        std::string("/dev/zero")}) {
+  for (const std::string& path : {folder.File("pipe.gif"), folder.File("folder.gif"),
+                                  folder.File("missing.gif"), std::string("/dev/zero")}) {
     EXPECT_FALSE(platform.PictureFileSize(path).Valid()) << path;
   }
 }
@@ -79,6 +79,61 @@ TEST(QtPlatformFiles, APictureIsProbedWhereverItsSizeStands) {
     folder.Write("cut.jpg", whole.substr(0, static_cast<std::size_t>(padding) + 4));
     EXPECT_FALSE(platform.PictureFileSize(folder.File("cut.jpg")).Valid()) << padding;
   }
+}
+
+// What the catalogue and the creator take as a picture: a GIF, JPEG or BMP whose pixels decode.
+TEST(QtPlatformFiles, APictureCountsOnlyWhenItsPixelsDecode) {
+  TempFolder folder;
+  QtPlatform platform(QString::fromStdString(folder.Path()));
+  const std::string jpeg = JpegWithCommentsFirst(12, 8, 0);
+  const std::size_t scan = jpeg.find("\xFF\xDA");
+  ASSERT_NE(scan, std::string::npos);
+  QImage png(5, 5, QImage::Format_RGB32);
+  png.fill(Qt::blue);
+  QByteArray pngBytes;
+  QBuffer buffer(&pngBytes);
+  buffer.open(QIODevice::WriteOnly);
+  png.save(&buffer, "PNG");
+  struct Case {
+    std::string bytes;
+    int width;  // 0: no picture
+  };
+  const Case cases[] = {
+      {testing::TinyBmp(4, 3), 4},
+      {testing::TinyBmp(4, 3).substr(0, 54), 0},  // a header that says 4 by 3, and no pixel
+      {testing::TinyGif(33, 33), 33},
+      {testing::TinyGif(33, 33).substr(0, 19), 0},  // screen and colours, no image
+      {jpeg, 12},
+      {jpeg.substr(0, scan), 0},    // its size and tables, no scan
+      {pngBytes.toStdString(), 0},  // a picture, of a kind the game takes not
+      {"", 0},
+  };
+  for (const Case& c : cases) {
+    folder.Write("picture", c.bytes);
+    const PictureSize size = platform.PictureFileSize(folder.File("picture"));
+    EXPECT_EQ(size.Valid(), c.width > 0) << c.bytes.size();
+    if (c.width > 0) {
+      EXPECT_EQ(size.width, c.width) << c.bytes.size();
+    }
+  }
+}
+
+// A realmling whose picture is a header without pixels, or far larger than memory, is left out
+// of the catalogue as one whose picture is missing; the files after it are still read.
+TEST(QtPlatformFiles, TheCatalogueSkipsARealmlingWhosePictureDoesNotDecode) {
+  TempFolder folder;
+  QtPlatform platform(QString::fromStdString(folder.Path()));
+  for (const char* name : {"Anvil", "Blank", "Colossus", "Dune"}) {
+    testing::WriteRealmlingFile(folder, name, testing::RealmlingKeys(name));
+  }
+  folder.Write("realmlings/Blank_white.jpg", testing::TinyBmp(84, 84).substr(0, 54));
+  const std::string colossus = folder.File("realmlings/Colossus_transparent.gif");
+  ASSERT_EQ(truncate(colossus.c_str(), off_t{100} << 30), 0);
+  RealmlingCatalogue catalogue;
+  DataFolder data(folder.Path());
+  EXPECT_EQ(LoadRealmlingFiles(catalogue, data, platform), 2);
+  EXPECT_EQ(catalogue.Value(196, kCatName), "Anvil");
+  EXPECT_EQ(catalogue.Value(197, kCatName), "Dune");
 }
 
 TEST(QtPlatformFiles, ACopyReplacesThePictureOnlyWhenItIsWhole) {
