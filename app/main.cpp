@@ -2,6 +2,7 @@
 #include <QIcon>
 
 #include "app/application.h"
+#include "ui/widgets.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -9,6 +10,8 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(":/app/icon.png"));
   // The menu stays loaded while hidden; the program ends only through its quit commands.
   QApplication::setQuitOnLastWindowClosed(false);
+  velmora::AnswerEnterOnFocusedButtons();
+  velmora::LearnWindowFrames();
 
   velmora::Application velmora(QCoreApplication::applicationDirPath());
   if (!velmora.Start()) return 0;

@@ -82,6 +82,8 @@ void CreatorModel::ClickLanguageCreator() {
 void CreatorModel::ClickGenerate() {
   // Whichever tool is shown, an empty link box first says "None".
   if (facebookLink.empty()) facebookLink = std::string(kNone);
+  // The box says so before anything else happens, the message of success or failure included.
+  if (redraw) redraw();
   if (languagePanelShown) {
     GenerateLanguage();
   } else {

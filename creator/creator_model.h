@@ -36,6 +36,9 @@ class CreatorModel {
   // Runs the location picker modally on `picker`, already loaded; the view shows the real
   // window, tests act on the picker directly. Without it "Set location" opens nothing.
   std::function<void(LocationModel& picker)> runLocationPicker;
+  // Shows the controls as the model holds them now, in the middle of a handler, so that a
+  // message box stands over what the handler has already changed.
+  std::function<void()> redraw;
 
   void Load();
 

@@ -126,6 +126,8 @@ CreatorWindow::CreatorWindow(const DataFolder& folder, Platform& platform, QWidg
     window.exec();
   };
 
+  model_.redraw = [this] { Refresh(); };
+
   model_.Load();
   Refresh();
   // The window takes its fixed size now, not when first shown, so it is centred at that size.

@@ -95,6 +95,8 @@ QPushButton* MenuWindow::AddButton(const char* name, int row) {
       "QPushButton { background: rgba(250, 240, 215, 235); border: 1px solid #6b4b22;"
       " border-radius: 6px; font: bold 14px '" + SerifFamily() + "'; color: #3a2610; }"
       "QPushButton:hover { background: #fff6dc; }"
+      // The keys reach the buttons too: the one that Enter or Space would press is marked.
+      "QPushButton:focus { border: 2px solid #3a2610; }"
       "QPushButton:disabled { color: #9a8f80; background: rgba(220, 212, 196, 200); }");
   return button;
 }

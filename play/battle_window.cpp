@@ -129,6 +129,7 @@ void BattleWindow::BuildSide(SideControls& side, const QString& prefix, int left
   side.name = FieldLabel(this, prefix + "_Realmling_lbl", QString(), 15, true,
                          Qt::AlignLeft | Qt::AlignVCenter);
   side.name->setGeometry(left + kFlagSize + 6, 6, kSideWidth - kFlagSize - 12, kFlagSize);
+  ElideName(side.name);
 
   for (int kind = 0; kind < kBattleUnitKinds; ++kind) {
     const int top = kUnitTop + kind * kUnitPitch;
@@ -156,6 +157,7 @@ void BattleWindow::BuildMiddleColumn(SideControls& side, const QString& prefix,
   const QString index = prefix == "Player" ? "0" : "3";
   side.heading = FieldLabel(this, "Label5(" + index + ")", design, 14, true, Qt::AlignCenter);
   side.heading->setGeometry(left, 4, kColumnWidth, 20);
+  ElideName(side.heading);  // the player's name
   FieldLabel(this, prefix + "_Attack_hdr", "Attack", 12, false, Qt::AlignCenter)
       ->setGeometry(left, 26, kColumnWidth, 15);
   side.attackTotal = BattleBox(this, prefix + "_Attack_Total_txt", QString(), "");

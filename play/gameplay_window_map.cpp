@@ -93,6 +93,7 @@ void MapTab::BuildPanel() {
   name_->setCursor(Qt::PointingHandCursor);
   name_->setToolTip("Click to open realmling's Facebook page");
   connect(name_, &ClickableLabel::clicked, this, [this] { ClickRealmlingName(); });
+  ElideName(name_);
 
   picture_ = new QLabel(infoFrame_);
   picture_->setObjectName("IA_img");
@@ -100,6 +101,7 @@ void MapTab::BuildPanel() {
   region_ = Caption(infoFrame_, {}, QRect(48, 28, 160, 18));
   region_->setObjectName("IA_Region_lbl");
   player_ = ReadOnlyBox(infoFrame_, "IA_PlayerName_txt", QRect(48, 46, 160, 20));
+  ElideName(player_);
 
   auto symbol = [this](const QString& word, const QColor& colour, QPoint place) {
     auto* icon = new QLabel(infoFrame_);

@@ -229,6 +229,7 @@ void SetupWindow::BuildControls() {
   realmlingText_->setGeometry(TwipRect(1440, 2580, 1455, 360));
   realmlingText_->setReadOnly(true);
   realmlingText_->setFont(SetupFont(9));
+  ElideName(realmlingText_);
 
   players_ = new QTreeWidget(openPlay_);
   players_->setObjectName("Players_lst");

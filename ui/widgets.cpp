@@ -1,11 +1,19 @@
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QFontDatabase>
-#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionFrame>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
+#include <optional>
 
 namespace velmora {
 
@@ -25,7 +33,144 @@ class EscapeKeeper : public QObject {
     return false;
   }
 };
+// Enter on a focused push button clicks it. Qt leaves that to "auto-default" buttons, which in a
+// dialog also take Enter from the text boxes; the game's dialogs switch that off, so the button
+// itself is given the key here. A held key clicks once, as Space does.
+class ButtonEnter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button == nullptr) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+      return false;
+    }
+    if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible()) button->click();
+    return true;
+  }
+};
+
+// Marks a box whose names are cut to fit.
+constexpr const char* kElidesName = "velmoraElidesName";
+
+// The frame a line edit draws around its text.
+QStyleOptionFrame PanelOf(const QLineEdit* edit) {
+  QStyleOptionFrame panel;
+  panel.initFrom(edit);
+  panel.rect = edit->rect();
+  panel.lineWidth =
+      edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, edit) : 0;
+  panel.state |= QStyle::State_Sunken;
+  if (edit->isReadOnly()) panel.state |= QStyle::State_ReadOnly;
+  return panel;
+}
+
+// What a box keeps for its text, and where that text is drawn.
+struct NamePlace {
+  QString text;
+  QRect rect;
+  Qt::Alignment alignment;
+  bool cut = false;  // whether the box is one that cuts a name that does not fit
+};
+
+NamePlace PlaceOfName(const QWidget* box) {
+  if (const auto* label = qobject_cast<const QLabel*>(box)) {
+    const int margin = label->margin();
+    return {label->text(), label->contentsRect().adjusted(margin, margin, -margin, -margin),
+            label->alignment(),
+            !label->wordWrap() && label->textFormat() != Qt::RichText &&
+                label->frameShape() == QFrame::NoFrame};
+  }
+  if (const auto* edit = qobject_cast<const QLineEdit*>(box)) {
+    const QStyleOptionFrame panel = PanelOf(edit);
+    QRect rect = edit->style()->subElementRect(QStyle::SE_LineEditContents, &panel, edit);
+    rect = rect.marginsRemoved(edit->textMargins());
+    constexpr int kSideMargin = 2;  // what QLineEdit keeps on each side of its text
+    return {edit->text(), rect.adjusted(kSideMargin, 0, -kSideMargin, 0), edit->alignment(),
+            !edit->hasFocus()};
+  }
+  return {};
+}
+
+// The name cut to its place, or nothing when it fits (or the box is not one that is cut).
+std::optional<QString> ElidedName(const QWidget* box) {
+  if (!box->property(kElidesName).toBool()) return std::nullopt;
+  const NamePlace place = PlaceOfName(box);
+  if (!place.cut || place.rect.width() <= 0) return std::nullopt;
+  const QFontMetrics metrics = box->fontMetrics();
+  if (metrics.horizontalAdvance(place.text) <= place.rect.width()) return std::nullopt;
+  return metrics.elidedText(place.text, Qt::ElideRight, place.rect.width());
+}
+
+class NameElider : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QWidget*>(watched);
+    if (box == nullptr || box != parent()) return false;
+    if (event->type() == QEvent::ToolTip) {
+      if (!ElidedName(box)) return false;
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), NameTip(box), box);
+      return true;
+    }
+    if (event->type() != QEvent::Paint) return false;
+    const std::optional<QString> shown = ElidedName(box);
+    if (!shown) return false;
+    const NamePlace place = PlaceOfName(box);
+    const Qt::Alignment alignment =
+        QStyle::visualAlignment(box->layoutDirection(), place.alignment);
+    QPainter painter(box);
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+      const QStyleOptionFrame panel = PanelOf(edit);
+      edit->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, edit);
+      painter.setPen(edit->palette().color(QPalette::Text));
+      painter.drawText(place.rect, static_cast<int>(alignment), *shown);
+    } else {
+      box->style()->drawItemText(&painter, place.rect, static_cast<int>(alignment), box->palette(),
+                                 box->isEnabled(), *shown, box->foregroundRole());
+    }
+    return true;
+  }
+};
 }  // namespace
+
+void AnswerEnterOnFocusedButtons() {
+  static QPointer<ButtonEnter> installed;
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr || installed) return;
+  installed = new ButtonEnter(application);
+  application->installEventFilter(installed);
+}
+
+void ElideName(QWidget* box) {
+  if (box == nullptr || box->property(kElidesName).toBool()) return;
+  box->setProperty(kElidesName, true);
+  box->installEventFilter(new NameElider(box));
+  if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+    // A name set from the program is shown from its beginning, not scrolled to its end.
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+      if (!edit->hasFocus()) edit->setCursorPosition(0);
+    });
+  }
+}
+
+QString ShownName(const QWidget* box) {
+  if (std::optional<QString> shown = ElidedName(box)) return *shown;
+  return PlaceOfName(box).text;
+}
+
+QString NameTip(const QWidget* box) {
+  if (!ElidedName(box)) return box->toolTip();
+  const QString whole = PlaceOfName(box).text;
+  return box->toolTip().isEmpty() ? whole : whole + "\n" + box->toolTip();
+}
 
 void KeepDesignedKeys(QDialog* dialog) {
   for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
@@ -34,13 +179,81 @@ void KeepDesignedKeys(QDialog* dialog) {
   dialog->installEventFilter(new EscapeKeeper(dialog));
 }
 
+namespace {
+// The frame the window manager last put around a window of the program (title bar and
+// borders): all its framed windows get the same, and a window not yet shown has none to ask.
+QMargins& LastKnownFrame() {
+  static QMargins frame;
+  return frame;
+}
+
+QMargins FrameOf(const QWidget* window) {
+  const QWindow* handle = window->windowHandle();
+  if (handle == nullptr || (window->windowFlags() & Qt::FramelessWindowHint)) return {};
+  const QMargins frame = handle->frameMargins();
+  if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 ||
+      frame.bottom() < 0) {
+    return {};
+  }
+  return LastKnownFrame() = frame;
+}
+
+QPoint CentredCorner(const QRect& area, const QSize& size) {
+  return area.center() - QPoint(size.width() / 2, size.height() / 2);
+}
+
+// Learns the frame from every framed window of the program once the window manager has framed
+// it (the edition notice is the first), for the windows placed after it.
+class FrameLearner : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::WindowActivate:
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+        if (watched->isWidgetType()) {
+          const QWidget* window = static_cast<QWidget*>(watched)->window();
+          if (window->isVisible()) FrameOf(window);
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
+}  // namespace
+
+void LearnWindowFrames() {
+  static QPointer<FrameLearner> installed;
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr || installed) return;
+  installed = new FrameLearner(application);
+  application->installEventFilter(installed);
+}
+
 void CentreOnScreen(QWidget* window) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
-  QRect area = screen->availableGeometry();
-  QSize size = window->frameGeometry().size();
-  if (!window->isVisible()) size = window->size();
-  window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  const QRect area = screen->availableGeometry();
+  // What is centred is the frame, title bar included.
+  if (window->isVisible()) {
+    window->move(CentredCorner(area, window->frameGeometry().size()));
+    return;
+  }
+  for (const QWidget* shown : QApplication::topLevelWidgets()) {
+    if (shown != window && shown->isVisible()) FrameOf(shown);
+  }
+  const QMargins frame =
+      (window->windowFlags() & Qt::FramelessWindowHint) ? QMargins() : LastKnownFrame();
+  // Made first, the window takes the place given as its frame's top-left corner; moved before
+  // it is made, the window manager would put the frame below that corner.
+  window->winId();
+  window->move(CentredCorner(area, window->size().grownBy(frame)));
 }
 
 QString SerifFamily() {

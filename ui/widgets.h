@@ -47,14 +47,35 @@ inline constexpr Qt::WindowFlags kFixedDialogFlags =
     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
     Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
 
-// Enter and Escape as the game's dialogs are designed: Enter presses a button only where one was
-// made the default on purpose (call this after building the buttons), and Escape closes
-// nothing, for no window of the game has a Cancel button. Left alone, a QDialog lets its push
-// buttons answer Enter and closes on Escape.
+// Enter and Escape as the game's dialogs are designed: Enter in a text box, list or combo
+// presses a button only where one was made the default on purpose (call this after building the
+// buttons), and Escape closes nothing, for no window of the game has a Cancel button. Left alone,
+// a QDialog lets its push buttons answer Enter and closes on Escape.
 void KeepDesignedKeys(QDialog* dialog);
 
-// Centres a top-level window on the screen it is on.
+// A push button that has the focus answers Enter (and keypad Enter) as it answers Space, in
+// every window of the program, dialogs or not, default or not. Installed once on the
+// application, before the first window is shown.
+void AnswerEnterOnFocusedButtons();
+
+// A name the player or a realmling file supplies may be longer than the place kept for it:
+// then `box` shows the name's beginning ending in "…", and its tooltip gives the whole name (above
+// the box's own tooltip, if it has one). The box's text stays the whole name, so what reads or
+// copies it gets the name itself; a box with the focus shows its text as usual, from its start.
+// For a label or a line edit; a word-wrapped label is left as it is.
+void ElideName(QWidget* box);
+
+// What an elided box shows now, and the tooltip it gives; the text itself when it fits.
+QString ShownName(const QWidget* box);
+QString NameTip(const QWidget* box);
+
+// Centres a top-level window, with the frame the window manager puts around it, on the screen
+// it is on. A window not yet shown takes the frame that the program's framed windows had.
 void CentreOnScreen(QWidget* window);
+
+// Keeps watch on the frames the window manager gives the program's windows, for CentreOnScreen.
+// Installed once on the application, before the first window is shown.
+void LearnWindowFrames();
 
 // The serif face of the game's texts, carried in the program's resources and registered on the
 // first call (once there is an application).

@@ -97,6 +97,31 @@ TEST_F(CreatorModelTest, GenerateWritesTheKeysInOrderThenThePictures) {
   EXPECT_EQ(LastMessage().icon, MessageIcon::Information);
 }
 
+// The window is redrawn with "None" in the link box before the first file is written, and so
+// before the message of success or failure stands over it; a typed link is redrawn as it is.
+TEST_F(CreatorModelTest, GenerateRedrawsTheLinkBeforeItWritesOrTells) {
+  struct Case {
+    std::string typed;
+    bool pictures;
+  };
+  for (const Case& c : {Case{"", true}, Case{"", false}, Case{"fb.com/me", true}}) {
+    platform.messages.clear();
+    model.name = "Order";
+    model.facebookLink = c.typed;
+    if (c.pictures) ChooseBoth();
+    std::vector<std::string> seen;
+    model.redraw = [&] {
+      seen.push_back(model.facebookLink + (Exists("realmlings/Order.dat") ? " +file" : "") +
+                     " messages " + std::to_string(platform.messages.size()));
+    };
+    model.ClickGenerate();
+    const std::string link = c.typed.empty() ? "None" : c.typed;
+    EXPECT_EQ(seen, std::vector<std::string>{link + " messages 0"}) << c.typed << c.pictures;
+    EXPECT_EQ(platform.messages.size(), 1u);
+    std::filesystem::remove(folder.File("realmlings/Order.dat"));
+  }
+}
+
 TEST_F(CreatorModelTest, LinkIsStoredAsTyped) {
   model.name = "Linked";
   model.facebookLink = "javascript:alert(1)";  // opening it is checked where it is opened

@@ -185,6 +185,40 @@ TEST_F(CreatorWindowTest, GenerateWritesWhatTheControlsHold) {
   EXPECT_EQ(folder.Read("realmlings/Atlantis_white.jpg"), testing::TinyBmp(8, 8));
 }
 
+// The empty link box already shows "None" when the message of success appears over it.
+TEST_F(CreatorWindowTest, TheLinkBoxSaysNoneBeforeTheMessage) {
+  ChooseBoth();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* link = Find<QLineEdit>(window, "Text1(15)");
+  ASSERT_EQ(link->text(), "");
+  QString shownUnderMessage = "<no message>";
+  platform.onMessage = [&](const testing::ShownMessage&) { shownUnderMessage = link->text(); };
+  Action("generate")->trigger();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages.back().icon, MessageIcon::Information);
+  EXPECT_EQ(shownUnderMessage, "None");
+}
+
+// "Add squad" and "Delete squad" with the focus answer Enter; Enter in the name box still
+// presses nothing (below).
+TEST_F(CreatorWindowTest, TheFocusedButtonAnswersEnter) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* add = Find<QPushButton>(window, "AddSquad_btn");
+  add->setFocus();
+  QTest::keyClick(add, Qt::Key_Return);
+  QTest::keyClick(add, Qt::Key_Enter, Qt::KeypadModifier);
+  auto* squads = Find<QTreeWidget>(window, "Squads_lst");
+  ASSERT_EQ(squads->topLevelItemCount(), 2);
+  squads->setCurrentItem(squads->topLevelItem(0));
+  auto* remove = Find<QPushButton>(window, "DeleteSquad_btn");
+  remove->setFocus();
+  QTest::keyClick(remove, Qt::Key_Return);
+  EXPECT_EQ(squads->topLevelItemCount(), 1);
+  EXPECT_EQ(Find<QLabel>(window, "Label2(14)")->text(), "Initial military strength (1)");
+}
+
 TEST_F(CreatorWindowTest, SetLocationOpensThePickerOnTheChosenRegion) {
   Find<QListWidget>(window, "Map_cmb")->setCurrentRow(kSouthAmerica);
   window.show();

@@ -89,6 +89,31 @@ TEST_F(LocationWindowTest, ClickOnTheMapMovesTheMarkerAndSetLocationHandsItOver)
   EXPECT_FALSE(window().isVisible());
 }
 
+// Enter on the focused "Set location" hands the position over and closes; on "Back" it closes
+// and hands nothing. Enter in a coordinate box presses neither.
+TEST_F(LocationWindowTest, TheFocusedButtonAnswersEnter) {
+  for (const char* button : {"Back_btn", "SetLocation_btn"}) {
+    LocationModel opened{creator};  // each opening is a new window
+    opened.Load();
+    LocationWindow shown(opened);
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+    QTest::mouseClick(Find<QWidget>(shown, "Map_extended_img"), Qt::LeftButton, {},
+                      QPoint(300, 220));
+    auto* x = Find<QLineEdit>(shown, "X_Axis");
+    x->setFocus();
+    QTest::keyClick(x, Qt::Key_Return);
+    EXPECT_TRUE(shown.isVisible()) << button;
+    EXPECT_EQ(creator.locationX, "0") << button;
+    auto* pressed = Find<QPushButton>(shown, button);
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key_Return);
+    EXPECT_FALSE(shown.isVisible()) << button;
+  }
+  EXPECT_EQ(creator.locationX, "4500");
+  EXPECT_EQ(creator.locationY, "3300");
+}
+
 TEST_F(LocationWindowTest, PointerMovesAreRemembered) {
   QMouseEvent move(QEvent::MouseMove, QPointF(10, 20), QPointF(10, 20), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);

@@ -176,17 +176,101 @@ EOF
   stop
 }
 
-# The credits window answers neither Enter nor Escape: nothing opens, nothing closes.
+# In the credits window Enter in the staff list opens nothing and Escape closes nothing; Tab to
+# "Help at forum" and Enter opens the forum, once.
 case_credits_keys() {
   start "$work/credits" || return 1
   open_from_menu Credits "Credits and Help" || return 1
   local before
   before=$(visible_titles)
-  keys "Credits and Help" Return KP_Enter Escape Tab Return Escape
-  [ -e "$work/opened-links" ] && fail "a key opened a link: $(cat "$work/opened-links")"
+  keys "Credits and Help" Return KP_Enter Escape
+  [ -e "$work/opened-links" ] && fail "a key in the list opened a link: $(cat "$work/opened-links")"
+  keys "Credits and Help" Tab Return Escape
+  [ "$(wc -l < "$work/opened-links" 2>/dev/null)" = 1 ] || fail "Enter on the forum button opened: $(cat "$work/opened-links" 2>/dev/null)"
   [ "$(visible_titles)" = "$before" ] || fail "the windows changed: $(visible_titles | tr '\n' ',')"
   keys "Credits and Help" alt+F4
   wait_until 5 not_shown "Credits and Help" || fail "the close box did not close the credits"
+  stop
+}
+
+# A button that has the focus answers Enter. Each row of the table opens a window from the menu
+# (or stays on the menu), clicks a control there (or leaves the focus where the window put it),
+# presses Tab to reach the button and Enter, and checks that the button did what its click does.
+creator_title=$(printf 'Velm Creator \302\251')
+setup_opened() { shown "Select game type"; }
+player_stored() { grep -q "^Player=Ann Lee" "$work/enter/config.ini" 2>/dev/null; }
+squads_stored() { grep -q "^Military=2" "$work/enter/realmlings/Name.dat" 2>/dev/null; }
+one_velmora() { [ "$(count Velmora)" -eq 1 ]; }
+messages_up() { [ "$(count Velmora)" -ge 2 ]; }
+# The message a button's click shows (titled "Velmora", as the menu is) is answered with Enter.
+answer_message() {
+  wait_until 5 messages_up || return 0
+  timeout 5 xdotool key --clearmodifiers Return
+  wait_until 5 one_velmora || fail "Enter did not close the message"
+}
+open_nothing() { :; }
+open_options() { open_from_menu Options Options; }
+open_creator() { click Velmora 360 263 && wait_until 10 shown "$creator_title"; }
+leave_setup() {
+  click "Select game type" 60 408  # "Back to menu"
+  wait_until 5 not_shown "Select game type" || fail "\"Back to menu\" left the setup window open"
+}
+leave_window() {
+  answer_message
+  keys "$1" alt+F4
+  wait_until 5 not_shown "$1" || fail "the close box did not close \"$1\""
+}
+case_enter_buttons() {
+  start "$work/enter" || return 1
+  local opener title place presses check leave
+  while IFS='|' read -r opener title place presses check leave; do
+    title=${title//@creator@/$creator_title}
+    "$opener" || { fail "$opener found no window"; continue; }
+    # shellcheck disable=SC2086
+    [ -n "$place" ] && click "$title" $place
+    # shellcheck disable=SC2086
+    keys "$title" $presses
+    wait_until 10 "$check" || fail "in \"$title\", $presses: not $check"
+    "$leave" "$title"
+  done <<'EOF2'
+open_nothing|Velmora||Tab shift+Tab Return|setup_opened|leave_setup
+open_options|Options|73 182|ctrl+a A n n space L e e Tab Return|player_stored|leave_window
+open_creator|@creator@|300 300|Tab Return KP_Enter ctrl+g|squads_stored|leave_window
+EOF2
+  stop
+}
+
+# Windows open centred on the 1280 by 1024 screen with their frame: how far the middle of the
+# frame (the inner area and the window manager's title bar and borders) lies from the screen's.
+off_centre() {
+  local id X Y WIDTH HEIGHT left right top bottom
+  id=$(window "$1")
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  read -r left right top bottom <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+  echo "$((X - left + (WIDTH + left + right) / 2 - 640)) $((Y - top + (HEIGHT + top + bottom) / 2 - 512))"
+}
+check_centred() {
+  local dx dy
+  read -r dx dy <<<"$(off_centre "$1")"
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "\"$1\" lies $dx, $dy pixels off the middle"
+}
+case_centred() {
+  start "$work/centred" || return 1
+  open_from_menu Options Options || return 1
+  check_centred Options
+  keys Options alt+F4
+  open_from_menu Credits "Credits and Help" || return 1
+  check_centred "Credits and Help"
+  keys "Credits and Help" alt+F4
+  open_creator || { fail "no creator"; return 1; }
+  check_centred "$creator_title"
+  click "$creator_title" 380 130  # "Set location"
+  wait_until 10 shown "Set custom realmling location" || { fail "no location picker"; return 1; }
+  check_centred "Set custom realmling location"
+  keys "Set custom realmling location" alt+F4
+  keys "$creator_title" alt+F4
+  open_from_menu NewGame "Select game type" || return 1
+  check_centred "Select game type"
   stop
 }
 
@@ -261,7 +345,8 @@ case_readonly_folder() {
 
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] ||
-  cases=(menu_close options_enter setup_keys credits_keys huge_files readonly_folder)
+  cases=(menu_close options_enter setup_keys credits_keys huge_files readonly_folder enter_buttons
+    centred)
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!

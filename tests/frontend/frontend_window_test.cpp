@@ -1,3 +1,4 @@
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
@@ -6,13 +7,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <QTreeWidget>
 
+#include "common/key_file.h"
 #include "frontend/credits_window.h"
 #include "frontend/menu_window.h"
 #include "frontend/options_window.h"
-#include "common/key_file.h"
 #include "support/fake_platform.h"
 #include "support/recording_navigator.h"
 #include "support/temp_folder.h"
@@ -48,7 +48,8 @@ TEST(MenuWindow, ButtonsAreFoundByNameAndClickThroughTheModel) {
   EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
 
   EXPECT_EQ(Find<QPushButton>(window, "Options_btn")->text(), "Opciones");
-  EXPECT_EQ(Find<QPushButton>(window, "VelmCreator_btn")->text(), QString::fromUtf8("Velm Creator ©"));
+  EXPECT_EQ(Find<QPushButton>(window, "VelmCreator_btn")->text(),
+            QString::fromUtf8("Velm Creator ©"));
   auto* load = Find<QPushButton>(window, "LoadGame_btn");
   EXPECT_FALSE(load->isEnabled());
   QTest::mouseClick(load, Qt::LeftButton);
@@ -63,6 +64,46 @@ TEST(MenuWindow, ButtonsAreFoundByNameAndClickThroughTheModel) {
   QTest::mouseClick(Find<ClickableLabel>(window, "Label2(1)"), Qt::LeftButton);
   QTest::mouseClick(Find<ClickableLabel>(window, "Ad_img"), Qt::LeftButton);
   EXPECT_EQ(platform.openedLinks.size(), 2u);
+}
+
+// Each menu button with the focus answers Enter and keypad Enter as its click; a disabled one
+// answers nothing.
+TEST(MenuWindow, TheFocusedButtonAnswersEnter) {
+  TempFolder temp;
+  DataFolder folder(temp.Path());
+  GameWide game;
+  FakePlatform platform;
+  RecordingNavigator navigator;
+  MenuModel model(game, folder, platform, navigator);
+  MenuWindow window(model);
+  ASSERT_TRUE(model.Load());
+  window.Refresh();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const struct {
+    const char* button;
+    Qt::Key key;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"NewGame_btn", Qt::Key_Return, {"HideMenu", "ShowSetup"}},
+      {"Options_btn", Qt::Key_Enter, {"RunOptions"}},
+      {"VelmCreator_btn", Qt::Key_Return, {"RunCreator"}},
+      {"CreditsAndHelp_btn", Qt::Key_Return, {"RunCredits"}},
+      {"LoadGame_btn", Qt::Key_Return, {}},
+      {"QuitVelm_btn", Qt::Key_Return, {"QuitProgram"}},
+  };
+  for (const auto& c : cases) {
+    navigator.calls.clear();
+    auto* button = Find<QPushButton>(window, c.button);
+    button->setFocus();
+    QTest::keyClick(button, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(navigator.calls, c.calls) << c.button;
+  }
+  // The focused button is marked, for a look by eye: VELMORA_SCREENSHOTS=<folder>.
+  if (const QByteArray shots = qgetenv("VELMORA_SCREENSHOTS"); !shots.isEmpty()) {
+    Find<QPushButton>(window, "Options_btn")->setFocus();
+    window.grab().save(QString::fromUtf8(shots) + "/menu_focus.png");
+  }
 }
 
 TEST(MenuWindow, CloseFromTheWindowManagerQuitsLikeQuitVelm) {
@@ -113,6 +154,41 @@ TEST(OptionsWindow, ShowsTheStoredNameAndStoresWhatIsChosen) {
   EXPECT_EQ(platform.messages.size(), 2u);
 }
 
+// With the focus on a button, Enter is that button's click: Tab from the name box to "Set player
+// name" and Enter stores the typed name; on "Set language", the chosen language.
+TEST(OptionsWindow, EnterOnTheFocusedButtonStores) {
+  TempFolder temp;
+  temp.Write("config.ini", "[Velm]\nPlayer=Ana\n");
+  temp.Write("languages/Deutsch.lang", "");
+  DataFolder folder(temp.Path());
+  FakePlatform platform;
+  OptionsWindow window(folder, platform);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* name = Find<QLineEdit>(window, "PlayerName_txt");
+  name->setFocus();
+  name->selectAll();
+  QTest::keyClicks(name, "Bea");
+  QTest::keyClick(name, Qt::Key_Tab);
+  auto* setName = Find<QPushButton>(window, "Command1");
+  ASSERT_TRUE(setName->hasFocus());
+  QTest::keyClick(setName, Qt::Key_Return);
+  EXPECT_EQ(Leer_Ini(folder.ConfigIni(), "Player", ""), "Bea");
+  ASSERT_EQ(platform.messages.size(), 1u);
+
+  Find<QListWidget>(window, "Languages_lst")->setCurrentRow(1);
+  auto* setLanguage = Find<QPushButton>(window, "SetLanguage_btn");
+  setLanguage->setFocus();
+  QTest::keyClick(setLanguage, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(Leer_Ini(folder.ConfigIni(), "Language", ""), "Deutsch.lang");
+  EXPECT_EQ(platform.messages.size(), 2u);
+
+  auto* done = Find<QPushButton>(window, "Back_btn");
+  done->setFocus();
+  QTest::keyClick(done, Qt::Key_Return);
+  EXPECT_FALSE(window.isVisible());
+}
+
 // Enter in the name box presses no button: it stores neither the language nor the name.
 TEST(OptionsWindow, EnterAndEscapeStoreAndCloseNothing) {
   TempFolder temp;
@@ -158,22 +234,28 @@ TEST(CreditsWindow, ShowsItsHeadersAndOpensEachLink) {
                                       std::string(kOutsideLinks.CreditsAdLink)}));
 }
 
-// The close box is the credits window's only way out.
-TEST(CreditsWindow, EnterOpensNoLinkAndEscapeDoesNotClose) {
+// The close box is the credits window's only way out. Enter in the staff list opens nothing;
+// the focused forum button answers Enter, keypad Enter and Space as a click.
+TEST(CreditsWindow, OnlyTheFocusedButtonAnswersEnterAndEscapeDoesNotClose) {
   FakePlatform platform;
   CreditsWindow window(platform);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  auto* forum = Find<QPushButton>(window, "Command1");
-  for (QWidget* focus : {static_cast<QWidget*>(Find<QTreeWidget>(window, "Staff_lst")),
-                         static_cast<QWidget*>(forum)}) {
-    focus->setFocus();
-    QTest::keyClick(focus, Qt::Key_Return);
-    QTest::keyClick(focus, Qt::Key_Enter);
-    QTest::keyClick(focus, Qt::Key_Escape);
-  }
+  auto* staff = Find<QTreeWidget>(window, "Staff_lst");
+  staff->setFocus();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(staff, key);
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(platform.openedLinks.empty());
+
+  auto* forum = Find<QPushButton>(window, "Command1");
+  forum->setFocus();
+  QTest::keyClick(forum, Qt::Key_Return);
+  QTest::keyClick(forum, Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(forum, Qt::Key_Space);
+  QTest::keyClick(forum, Qt::Key_Escape);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(platform.openedLinks,
+            std::vector<std::string>(3, std::string(kOutsideLinks.ForumLink)));
   window.close();
   EXPECT_FALSE(window.isVisible());
 }

@@ -11,11 +11,12 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "app/application.h"
 #include "play/turn.h"
 #include "support/scripted_chance.h"
 #include "support/temp_folder.h"
-#include "app/application.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 #include "ui/window_guard.h"
 
 namespace velmora {
@@ -147,6 +148,55 @@ TEST_F(BattleWindowTest, OpensLinedUpThenRollsAndReturns) {
   EXPECT_EQ(game.IA[4].MilitaryUnits, 6);
   EXPECT_EQ(game.IA[4].Esteem, 30);
   EXPECT_EQ(game.IA[4].Points, 250);
+}
+
+// Enter rolls the dice (the designed default, with the focus from the start); then the focus is
+// on "Return to game", whose Enter closes the window.
+TEST_F(BattleWindowTest, EnterRollsThenReturns) {
+  BattleWindow window(model);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* dice = window.findChild<QPushButton*>("Dice_btn");
+  auto* back = window.findChild<QPushButton*>("Return_btn");
+  chance.Push(3);
+  chance.Push(10);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(dice->isEnabled());
+  EXPECT_EQ(Box(&window, "Player_Attack_Total_txt"), "3");
+  ASSERT_TRUE(back->hasFocus());
+  QTest::keyClick(back, Qt::Key_Return);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(model.closed);
+}
+
+// A name too long for its place shows its beginning ending in "…", and the whole name as its
+// tooltip; a short one is shown whole, with no tooltip.
+TEST_F(BattleWindowTest, LongNamesEndInAnEllipsisWithTheWholeNameAsTooltip) {
+  game.IA[4].RealmlingName = "Saint Vincent and the Grenadines";
+  game.IA[4].PlayerName = "Bartholomew Oppenheimer-Wolfeschlegel";
+  BattleWindow window(model);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* enemy = window.findChild<QLabel*>("Enemy_Realmling_lbl");
+  auto* heading = window.findChild<QLabel*>("Label5(3)");
+  for (QLabel* label : {enemy, heading}) {
+    const QString shown = ShownName(label);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(label->text().startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+    EXPECT_EQ(NameTip(label), label->text());
+  }
+  EXPECT_EQ(enemy->text(), "Saint Vincent and the Grenadines");  // the text stays whole
+  if (const char* shots = std::getenv("VELMORA_SCREENSHOTS")) {
+    window.grab().save(QString(shots) + "/battle_long_names.png");
+  }
+  auto* player = window.findChild<QLabel*>("Player_Realmling_lbl");
+  EXPECT_EQ(ShownName(player), "Valdoria");
+  EXPECT_EQ(NameTip(player), "");
+  // What is drawn is the cut name, as a label holding only the cut name draws it.
+  const QImage drawn = enemy->grab().toImage();
+  enemy->setText(ShownName(enemy));
+  EXPECT_EQ(enemy->grab().toImage(), drawn);
 }
 
 TEST_F(BattleWindowTest, Screenshot) {

@@ -24,7 +24,6 @@
 namespace velmora {
 namespace {
 
-
 class GameplayWindowTest : public ::testing::Test, protected testing::GameParts {
  protected:
   GameplayWindowTest() {
@@ -161,6 +160,17 @@ TEST_F(GameplayWindowTest, ConstructionButtonsFollowTheTick) {
   Tick(GameTimer::Construction);
   EXPECT_FALSE(Find<QPushButton>("Build_btn(0)")->isEnabled());
   EXPECT_TRUE(Find<QPushButton>("Sell_btn(3)")->isEnabled());
+}
+
+// A tab's focused button answers Enter as its click.
+TEST_F(GameplayWindowTest, TheFocusedButtonAnswersEnter) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  Tick(GameTimer::Construction);
+  auto* build = Find<QPushButton>("Build_btn(2)");
+  build->setFocus();
+  QTest::keyClick(build, Qt::Key_Return);
+  EXPECT_EQ(BoxText("Built_txt(2)"), "2");
 }
 
 TEST_F(GameplayWindowTest, ATenthOfAFactoryStaysATenthThroughBuildAndSell) {

@@ -14,12 +14,13 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include "app/application.h"
 #include "support/fake_platform.h"
 #include "support/realmling_files.h"
 #include "support/recording_navigator.h"
 #include "support/temp_folder.h"
-#include "app/application.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 #include "ui/window_guard.h"
 
 namespace velmora {
@@ -108,7 +109,8 @@ TEST_F(SetupWindowTest, ShowsTheDefaultsOfLoad) {
   QTreeView* list = Realmlings();
   ASSERT_EQ(list->model()->rowCount(), 195);
   EXPECT_EQ(list->currentIndex().data().toString(), "Algeria");
-  EXPECT_FALSE(qvariant_cast<QPixmap>(list->model()->index(0, 0).data(Qt::DecorationRole)).isNull());
+  EXPECT_FALSE(
+      qvariant_cast<QPixmap>(list->model()->index(0, 0).data(Qt::DecorationRole)).isNull());
   EXPECT_TRUE(list->isColumnHidden(9));
   EXPECT_EQ(Find<QLineEdit>("Realmling_txt")->text(), "Algeria");
   EXPECT_EQ(Find<QComboBox>("Difficulty_cmb")->currentText(), "Medium");
@@ -185,6 +187,39 @@ TEST_F(SetupWindowTest, ClickingARealmlingNamesIt) {
   EXPECT_EQ(window->Model().SelectedRealmling()->Cell(kListId), "4");
 }
 
+// A chosen name is shown from its beginning; one too long for the box ends in "…" and gives
+// the whole name as tooltip, while the box's text (what a copy takes) stays the whole name.
+TEST_F(SetupWindowTest, TheRealmlingBoxShowsTheNamesBeginning) {
+  Open();
+  ShowWindow();
+  QTreeView* list = Realmlings();
+  auto* box = Find<QLineEdit>("Realmling_txt");
+  for (const QString name :
+       {"Antigua and Barbuda", "Algeria", "Saint Vincent and the Grenadines"}) {
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                       name, 1, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    list->scrollTo(found.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(20, list->visualRect(found.front()).center().y()));
+    ASSERT_EQ(box->text(), name);
+    EXPECT_EQ(box->cursorPosition(), 0) << name.toStdString();
+    const QString shown = ShownName(box);
+    const bool fits = box->fontMetrics().horizontalAdvance(name) < box->width() - 8;
+    if (fits) {
+      EXPECT_EQ(shown, name);
+      EXPECT_EQ(NameTip(box), "");
+    } else {
+      EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+      EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+      EXPECT_GE(shown.size(), 4) << shown.toStdString();
+      EXPECT_EQ(NameTip(box), name);
+    }
+  }
+  EXPECT_TRUE(ShownName(box).startsWith("Saint"));  // too long at any size of type
+  Shoot("setup_long_name");
+}
+
 // Moving the selection with the keys chooses the realmling as a click does; the list moved by
 // code (the map filter) leaves the name to the code that moved it.
 TEST_F(SetupWindowTest, KeysChooseTheRealmlingAsAClickDoes) {
@@ -195,8 +230,8 @@ TEST_F(SetupWindowTest, KeysChooseTheRealmlingAsAClickDoes) {
     Qt::Key key;
     int row;
   };
-  const Move moves[] = {{Qt::Key_Down, 1},  {Qt::Key_End, 194},  {Qt::Key_Up, 193},
-                        {Qt::Key_Home, 0},  {Qt::Key_PageDown, -1}, {Qt::Key_PageUp, 0}};
+  const Move moves[] = {{Qt::Key_Down, 1}, {Qt::Key_End, 194},     {Qt::Key_Up, 193},
+                        {Qt::Key_Home, 0}, {Qt::Key_PageDown, -1}, {Qt::Key_PageUp, 0}};
   for (const Move& move : moves) {
     QTest::keyClick(list, move.key);
     const int row = list->currentIndex().row();
@@ -277,6 +312,30 @@ TEST_F(SetupWindowTest, BackAndStart) {
   QTest::mouseClick(Find<QPushButton>("Start_btn"), Qt::LeftButton);
   EXPECT_EQ(started, 1);
   QTest::mouseClick(Find<QPushButton>("Back_btn"), Qt::LeftButton);
+  EXPECT_EQ(navigator.calls, (std::vector<std::string>{"CloseSetup", "ShowMenu"}));
+}
+
+// Enter on the focused "Start!" or "Back to menu" is its click; Enter in the realmling box or
+// the list presses neither.
+TEST_F(SetupWindowTest, EnterPressesOnlyTheFocusedButton) {
+  Open();
+  ShowWindow();
+  int started = 0;
+  window->onStart = [&started] { ++started; };
+  for (QWidget* other : {static_cast<QWidget*>(Find<QLineEdit>("Realmling_txt")),
+                         static_cast<QWidget*>(Realmlings())}) {
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+  }
+  EXPECT_EQ(started, 0);
+  EXPECT_TRUE(navigator.calls.empty());
+  auto* start = Find<QPushButton>("Start_btn");
+  start->setFocus();
+  QTest::keyClick(start, Qt::Key_Return);
+  EXPECT_EQ(started, 1);
+  auto* back = Find<QPushButton>("Back_btn");
+  back->setFocus();
+  QTest::keyClick(back, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(navigator.calls, (std::vector<std::string>{"CloseSetup", "ShowMenu"}));
 }
 

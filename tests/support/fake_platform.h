@@ -1,6 +1,7 @@
 #pragma once
 // A scripted platform: records what the game showed and answers its questions from queues.
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ class FakePlatform : public Platform {
   MessageAnswer ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
                             MessageButtons buttons) override {
     messages.push_back({text, title, icon, buttons});
+    if (onMessage) onMessage(messages.back());
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     if (answers.empty()) return MessageAnswer::No;
     MessageAnswer answer = answers.front();
@@ -57,6 +59,9 @@ class FakePlatform : public Platform {
   bool CopyFileOver(const std::string& from, const std::string& to) override;
   bool AnotherCopyRunning() override { return anotherCopy; }
   std::string TimeOfDayText() override { return timeOfDay; }
+
+  // Called as each message is shown, while it would stand over the windows.
+  std::function<void(const ShownMessage&)> onMessage;
 
   // Scripted answers.
   std::deque<MessageAnswer> answers;

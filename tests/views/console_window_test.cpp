@@ -7,9 +7,9 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "app/application.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
-#include "app/application.h"
 #include "ui/time_text.h"
 #include "ui/twips.h"
 
@@ -49,6 +49,14 @@ TEST(ConsoleWindow, SendSignsTheLineAndClosingOnlyHides) {
   QTest::keyClick(command, Qt::Key_Return);  // Enter presses Send
   EXPECT_EQ(command->toPlainText(), "");
   EXPECT_EQ(log->toPlainText(), "Game started at 10:15:00\n\nPlayer1: hello\nPlayer1: bye");
+  QTest::keyClicks(command, "again");
+  send->setFocus();
+  QTest::keyClick(send, Qt::Key_Return);  // and so does Enter on Send itself
+  EXPECT_EQ(log->toPlainText(),
+            "Game started at 10:15:00\n\nPlayer1: hello\nPlayer1: bye\nPlayer1: again");
+  QTest::keyClicks(command, "bye");
+  command->setFocus();
+  QTest::keyClick(command, Qt::Key_Return);
 
   window.close();
   EXPECT_FALSE(window.isVisible());
@@ -56,7 +64,9 @@ TEST(ConsoleWindow, SendSignsTheLineAndClosingOnlyHides) {
   model.Show();
   window.Refresh();
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(log->toPlainText(), "Game started at 10:15:00\n\nPlayer1: hello\nPlayer1: bye");
+  EXPECT_EQ(log->toPlainText(),
+            "Game started at 10:15:00\n\nPlayer1: hello\nPlayer1: bye\n"
+            "Player1: again\nPlayer1: bye");
 }
 
 // The start line's time: the system's long time format, seconds kept, time-zone name dropped.
@@ -66,10 +76,8 @@ TEST(ConsoleTimeText, SystemFormatWithoutTimeZone) {
     QTime time;
     const char* text;
   } cases[] = {
-      {"en_US", QTime(1, 56, 34), "1:56:34 AM"},
-      {"en_US", QTime(13, 5, 9), "1:05:09 PM"},
-      {"en_GB", QTime(13, 5, 9), "13:05:09"},
-      {"de_DE", QTime(1, 56, 34), "01:56:34"},
+      {"en_US", QTime(1, 56, 34), "1:56:34 AM"}, {"en_US", QTime(13, 5, 9), "1:05:09 PM"},
+      {"en_GB", QTime(13, 5, 9), "13:05:09"},    {"de_DE", QTime(1, 56, 34), "01:56:34"},
       {"C", QTime(23, 59, 59), "23:59:59"},
   };
   for (const auto& c : cases) {
@@ -77,8 +85,8 @@ TEST(ConsoleTimeText, SystemFormatWithoutTimeZone) {
     EXPECT_EQ(TimeOfDayText(c.time, locale).toStdString(), c.text) << c.locale;
   }
   // Whatever the locale, no zone name is left and the seconds are there.
-  for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
-                                                        QLocale::AnyTerritory)) {
+  for (const QLocale& locale :
+       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
     const QString text = TimeOfDayText(QTime(10, 20, 37), locale);
     EXPECT_FALSE(text.contains(QLatin1String("UTC")) || text.contains(QLatin1String("GMT")))
         << locale.name().toStdString() << " " << text.toStdString();

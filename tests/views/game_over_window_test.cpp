@@ -79,6 +79,27 @@ TEST_F(GameOverWindowTest, ExportDoesNothingAndBackToMenuClosesThenLeaves) {
   EXPECT_FALSE(window.isVisible());
 }
 
+// With the focus on "Export table", Enter is that button's (which does nothing), not the
+// default "Back to menu"; with the focus on "Back to menu", Enter leaves.
+TEST_F(GameOverWindowTest, EnterPressesTheFocusedButton) {
+  GameOverWindow window(model);
+  model.closeScreen = [&] {
+    order.push_back("close");
+    window.accept();
+  };
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* exportButton = window.findChild<QPushButton*>("Export_btn");
+  exportButton->setFocus();
+  QTest::keyClick(exportButton, Qt::Key_Return);
+  EXPECT_TRUE(order.empty());
+  EXPECT_TRUE(window.isVisible());
+  auto* menu = window.findChild<QPushButton*>("Menu_btn");
+  menu->setFocus();
+  QTest::keyClick(menu, Qt::Key_Return);
+  EXPECT_EQ(order, (std::vector<std::string>{"close", "leave"}));
+}
+
 TEST(GameOverFromApplication, RunsModallyAndLeavesTheGameOnce) {
   testing::TempFolder folder;
   Application application(QString::fromStdString(folder.Path()));
