@@ -172,7 +172,9 @@ struct GameplayState {
   std::string PlayerPortrait;  // picture reference: a resource name or a file path
   GameResultChoice Result;     // set by the victory check, read by the result screen
 
-  Improvement& ImprovementAt(int number) { return Improvements[static_cast<std::size_t>(number - 1)]; }
+  Improvement& ImprovementAt(int number) {
+    return Improvements[static_cast<std::size_t>(number - 1)];
+  }
   const Improvement& ImprovementAt(int number) const {
     return Improvements[static_cast<std::size_t>(number - 1)];
   }
@@ -180,6 +182,22 @@ struct GameplayState {
   double Resource(int index) const { return Resources[static_cast<std::size_t>(index)]; }
   BuildingCount& Building(int kind) { return Buildings[static_cast<std::size_t>(kind)]; }
   BuildingCount Building(int kind) const { return Buildings[static_cast<std::size_t>(kind)]; }
+  // The condition of Health, Ecology or Happiness; null for an attribute that has none.
+  StatusState* StatusOf(int attribute) {
+    switch (attribute) {
+      case kHealth:
+        return &HealthStatus;
+      case kEcology:
+        return &EcologyStatus;
+      case kHappiness:
+        return &HappinessStatus;
+      default:
+        return nullptr;
+    }
+  }
+  const StatusState* StatusOf(int attribute) const {
+    return const_cast<GameplayState*>(this)->StatusOf(attribute);
+  }
 
   // Improvements 1 to 6 are the same in every game; 7 to 9 come from the game start.
   static std::array<Improvement, kImprovementCount> FixedImprovements();
@@ -189,16 +207,19 @@ inline std::array<Improvement, kImprovementCount> GameplayState::FixedImprovemen
   std::array<Improvement, kImprovementCount> list{};
   list[0] = {"Holiday Party", {150, kMoney}, ResourceAmount{200, kFood}, RequirementKind::None, 0,
              {10, kHappiness}};
-  list[1] = {"Vaccine Campaign", {100, kMoney}, ResourceAmount{25, kMaterials},
-             RequirementKind::None, 0, {10, kHealth}};
-  list[2] = {"Immigration Wave", {250, kMoney}, std::nullopt, RequirementKind::MinimumTechnology,
-             30, {35, kPopulation}};
-  list[3] = {"Fishing Trip", {50, kMaterials}, std::nullopt, RequirementKind::MinimumTechnology,
-             15, {400, kFood}};
-  list[4] = {"Market Trade", {300, kFood}, std::nullopt, RequirementKind::MinimumTechnology, 20,
+  list[1] = {
+      "Vaccine Campaign", {100, kMoney}, ResourceAmount{25, kMaterials}, RequirementKind::None, 0,
+      {10, kHealth}};
+  list[2] = {
+      "Immigration Wave", {250, kMoney}, std::nullopt, RequirementKind::MinimumTechnology, 30,
+      {35, kPopulation}};
+  list[3] = {"Fishing Trip", {50, kMaterials}, std::nullopt, RequirementKind::MinimumTechnology, 15,
+             {400, kFood}};
+  list[4] = {"Market Trade",  {300, kFood}, std::nullopt, RequirementKind::MinimumTechnology, 20,
              {25, kMaterials}};
-  list[5] = {"Coining Operation", {55, kMaterials}, std::nullopt, RequirementKind::StateResidence,
-             0, {200, kMoney}};
+  list[5] = {
+      "Coining Operation", {55, kMaterials}, std::nullopt, RequirementKind::StateResidence, 0,
+      {200, kMoney}};
   return list;
 }
 

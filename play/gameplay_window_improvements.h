@@ -5,8 +5,8 @@
 #include <array>
 
 #include "play/gameplay_state.h"
-#include "play/improvements.h"
 #include "play/improvement_tables.h"
+#include "play/improvements.h"
 
 class QLabel;
 class QLineEdit;
@@ -29,11 +29,6 @@ class ImprovementsTab : public QWidget {
  signals:
   // Develop<number>_btn was clicked.
   void developClicked(int number);
-
- public:
-  QPushButton* DevelopButton(int number) const {
-    return cards_[static_cast<std::size_t>(number - 1)].develop;
-  }
 
  private:
   struct Line {

@@ -34,9 +34,6 @@ class UnitsTab : public QWidget {
   // Recruit_btn(kind) was clicked.
   void recruitClicked(int kind);
 
- public:
-  QPushButton* RecruitButton(int kind) const { return recruit_[static_cast<std::size_t>(kind)]; }
-
  private:
   void Build();
   void BuildCard(int kind, QRect place);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "common/numbers.h"
 #include "play/events.h"
 #include "play/points.h"
 
@@ -30,11 +31,6 @@ int32_t ModifierOf(int64_t opponents, int64_t players) {
   if (opponents > players) return -5;
   if (opponents < players) return 5;
   return 0;
-}
-
-int32_t FloorDiv(int32_t value, int32_t by) {
-  const int32_t quotient = value / by;
-  return (value % by != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
 // Esteem and event chances are 16-bit numbers; a value beyond that range stops at its edge
@@ -112,7 +108,7 @@ const std::array<DiplomaticEvent, 9> kDiplomaticEvents = {{
        return NotAllied(o) && o.Esteem >= 65 && Recognised(o);
      },
      [](const IA_Player& o, const Standing& s) {
-       return FloorDiv(o.Esteem, 10) - s.difficulty + s.pointsModifier;
+       return static_cast<int32_t>(FloorDiv(o.Esteem, 10)) - s.difficulty + s.pointsModifier;
      },
      kInt16Min, kInt16Max, true, 20, 18, 20, NoEffect},
     {11, " wants to start trading resources", "1",
@@ -144,13 +140,14 @@ const std::array<DiplomaticEvent, 9> kDiplomaticEvents = {{
 }};
 
 void DriftPoints(IA_Player& slot, int32_t difficulty, Chance& chance) {
-  const int32_t step = FloorDiv(slot.Points, 100);
+  const auto step = static_cast<int32_t>(FloorDiv(slot.Points, 100));
   const int64_t points = int64_t{slot.Points} + chance.RandomBetween(-step, step + difficulty);
   slot.Points = static_cast<int16_t>(std::clamp<int64_t>(points, 0, kMaxRealmlingPoints));
 }
 
 void DriftArmy(IA_Player& slot, int32_t difficulty, Chance& chance) {
-  const int32_t step = FloorDiv(slot.Points, 100);  // the points after their drift
+  const auto step =
+      static_cast<int32_t>(FloorDiv(slot.Points, 100));  // the points after their drift
   const int64_t units = int64_t{slot.MilitaryUnits} +
                         chance.RandomBetween(difficulty - 1 - step, difficulty - 1 + step);
   // A huge army stops growing rather than overflow.

@@ -39,24 +39,11 @@ PointsDisplay ShowPoints(int32_t points) {
   return display;
 }
 
-const StatusState* StatusOf(const GameplayState& state, int index) {
-  switch (index) {
-    case kHealth:
-      return &state.HealthStatus;
-    case kEcology:
-      return &state.EcologyStatus;
-    case kHappiness:
-      return &state.HappinessStatus;
-    default:
-      return nullptr;
-  }
-}
-
 std::optional<TextLook> AttributeMark(const GameplayState& state, int index) {
   const double value = state.Resource(index);
   if (value == 100.0) return TextLook{DisplayColour::Rgb(0, 192, 0), true};
   if (value > 100.0) return std::nullopt;
-  const StatusState* status = StatusOf(state, index);
+  const StatusState* status = state.StatusOf(index);
   if (status != nullptr && !status->IsNormal()) return TextLook{kConditionRed, true};
   return TextLook{DisplayColour::SystemText(), false};
 }

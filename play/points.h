@@ -39,9 +39,6 @@ std::optional<TextLook> AttributeMark(const GameplayState& state, int index);
 using AttributeMarks = std::array<TextLook, 6>;
 void ShowAttributeMarks(const GameplayState& state, AttributeMarks& marks);
 
-// The status condition of an attribute that has one (Health, Ecology, Happiness), else null.
-const StatusState* StatusOf(const GameplayState& state, int index);
-
 // A status label: its condition, bold red while it is not "Normal".
 TextLook StatusLook(const StatusState& status);
 

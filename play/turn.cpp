@@ -28,12 +28,6 @@ std::optional<int64_t> WholeResource(double value) {
   return static_cast<int64_t>(rounded);
 }
 
-StatusState& StatusOf(GameplayState& state, int attribute) {
-  if (attribute == kHealth) return state.HealthStatus;
-  if (attribute == kEcology) return state.EcologyStatus;
-  return state.HappinessStatus;
-}
-
 int32_t TurnsAhead(int32_t turn, int32_t count) {
   return static_cast<int32_t>(std::min<int64_t>(int64_t{turn} + count, kInt32Max));
 }
@@ -71,7 +65,8 @@ bool ApplyTurnBalance(GameplayState& state, const BalanceSheet& sheet, Chance& c
   }
 
   for (const ConditionKind& kind : kConditionKinds) {
-    StatusState& status = StatusOf(state, kind.Attribute);
+    // Every row of the table names an attribute that has a condition.
+    StatusState& status = *state.StatusOf(kind.Attribute);
     const int64_t oldValue = old[static_cast<std::size_t>(kind.Attribute)];
     const auto newValue = static_cast<int32_t>(state.Resource(kind.Attribute));
     // A full attribute cannot fall ill this turn; one at 0 or below always does.

@@ -76,8 +76,7 @@ class SelectrealmlingModel {
   const RealmlingListRow* SelectedRealmling() const;
   // Row k (from 1) of the realmling list, as an opponent's realmling choice names it.
   const RealmlingListRow* RealmlingRow(int k) const;
-  // The map's `MapIndex` and its name ("World" ...); -1 and "" before a map is chosen.
-  int MapIndexChosen() const { return mapSelected; }
+  // The map's name ("World" ...); "" before a map is chosen.
   std::string MapText() const;
 
   bool gameTypeEnabled = true;
@@ -97,9 +96,7 @@ class SelectrealmlingModel {
   RealmlingListing& RealmlingsForUpdate() { return realmlings_; }
 
   const DataFolder& Folder() const { return folder_; }
-  Platform& GetPlatform() { return platform_; }
   GameWide& Game() { return game_; }
-  Navigator& GetNavigator() { return navigator_; }
 
  private:
   void MapFilter(int mapIndex);
