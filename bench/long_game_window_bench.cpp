@@ -4,10 +4,6 @@
 // painting after every click as it does on screen. Reports the memory the game grew by over
 // the turns played and the number of events it holds.
 #include <benchmark/benchmark.h>
-
-#include "offscreen_main.h"
-#include "stocked_game.h"
-
 #include <unistd.h>
 
 #include <QApplication>
@@ -16,9 +12,11 @@
 #include <memory>
 
 #include "common/chance.h"
+#include "offscreen_main.h"
 #include "play/events.h"
 #include "play/gameplay_model.h"
 #include "play/gameplay_window.h"
+#include "stocked_game.h"
 #include "support/fake_platform.h"
 
 namespace velmora {
