@@ -4,7 +4,6 @@
 
 #include "offscreen_main.h"
 #include "setup_window_runs.h"
-
 #include "support/realmling_files.h"
 #include "support/temp_folder.h"
 

@@ -11,8 +11,8 @@ namespace {
 constexpr int kBatch = 1000;
 
 void AddOne(GameplayState& state, int i) {
-  AddEventMessage(state, static_cast<int16_t>(5 + i % 4), "Norland shows recognition",
-                  "Received", "Norland", "0");
+  AddEventMessage(state, static_cast<int16_t>(5 + i % 4), "Norland shows recognition", "Received",
+                  "Norland", "0");
 }
 
 void BM_AddEvents(benchmark::State& bench) {

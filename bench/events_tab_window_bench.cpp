@@ -2,11 +2,10 @@
 // click on End Turn that this tab costs (the rest of the game window is measured with it).
 #include <benchmark/benchmark.h>
 
-#include "offscreen_main.h"
-
 #include <QApplication>
 
 #include "common/chance.h"
+#include "offscreen_main.h"
 #include "play/events.h"
 #include "play/gameplay_window_events.h"
 #include "play/turn.h"

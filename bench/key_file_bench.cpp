@@ -20,11 +20,30 @@ const testing::TempFolder& Folder() {
     // A realmling file of 10 MB: its keys after ten megabytes of lines the game does not know.
     std::string big = "[Velm]\r\n";
     while (big.size() < 10 * 1024 * 1024) big += "; a line the realmling tool never wrote\r\n";
-    for (const char* key : {"Name", "Map_Text", "Money", "Materials", "Food", "Population",
-                            "Technology", "Industry", "Culture", "Health", "Ecology", "Happiness",
-                            "Farms", "Hospitals", "State_Residence", "Political_System_ID",
-                            "Religion_ID", "Economic_Block_ID", "Facebook_Page", "Military",
-                            "Location_X", "Location_Y", "Image_Transparent", "Image_White"}) {
+    for (const char* key : {"Name",
+                            "Map_Text",
+                            "Money",
+                            "Materials",
+                            "Food",
+                            "Population",
+                            "Technology",
+                            "Industry",
+                            "Culture",
+                            "Health",
+                            "Ecology",
+                            "Happiness",
+                            "Farms",
+                            "Hospitals",
+                            "State_Residence",
+                            "Political_System_ID",
+                            "Religion_ID",
+                            "Economic_Block_ID",
+                            "Facebook_Page",
+                            "Military",
+                            "Location_X",
+                            "Location_Y",
+                            "Image_Transparent",
+                            "Image_White"}) {
       big += std::string(key) + "=1\r\n";
     }
     folder.Write("big.dat", big);
@@ -50,12 +69,30 @@ BENCHMARK(BM_ReadMissingKeyFromMillionBlankLines)->Unit(benchmark::kMillisecond)
 
 void BM_Read24KeysOfA10MbRealmlingFile(benchmark::State& state) {
   const std::string path = Folder().File("big.dat");
-  static const char* kKeys[] = {"Name", "Map_Text", "Money", "Materials", "Food", "Population",
-                                "Technology", "Industry", "Culture", "Health", "Ecology",
-                                "Happiness", "Farms", "Hospitals", "State_Residence",
-                                "Political_System_ID", "Religion_ID", "Economic_Block_ID",
-                                "Facebook_Page", "Military", "Location_X", "Location_Y",
-                                "Image_Transparent", "Image_White"};
+  static const char* kKeys[] = {"Name",
+                                "Map_Text",
+                                "Money",
+                                "Materials",
+                                "Food",
+                                "Population",
+                                "Technology",
+                                "Industry",
+                                "Culture",
+                                "Health",
+                                "Ecology",
+                                "Happiness",
+                                "Farms",
+                                "Hospitals",
+                                "State_Residence",
+                                "Political_System_ID",
+                                "Religion_ID",
+                                "Economic_Block_ID",
+                                "Facebook_Page",
+                                "Military",
+                                "Location_X",
+                                "Location_Y",
+                                "Image_Transparent",
+                                "Image_White"};
   for (auto _ : state) {
     for (const char* key : kKeys) benchmark::DoNotOptimize(Leer_Ini(path, key, ""));
   }

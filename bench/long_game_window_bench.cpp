@@ -5,10 +5,6 @@
 // times the next few turns only, so the figure is End Turn at that turn, not over a long stretch
 // after it. Reports the memory the game grew by over the turns played and the events it holds.
 #include <benchmark/benchmark.h>
-
-#include "offscreen_main.h"
-#include "stocked_game.h"
-
 #include <malloc.h>
 #include <unistd.h>
 
@@ -19,9 +15,11 @@
 #include <string>
 
 #include "common/chance.h"
+#include "offscreen_main.h"
 #include "play/events.h"
 #include "play/gameplay_model.h"
 #include "play/gameplay_window.h"
+#include "stocked_game.h"
 #include "support/fake_platform.h"
 
 namespace velmora {

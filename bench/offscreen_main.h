@@ -4,12 +4,12 @@
 
 #include <QApplication>
 
-#define VELMORA_OFFSCREEN_BENCHMARK_MAIN()       \
-  int main(int argc, char** argv) {              \
-    qputenv("QT_QPA_PLATFORM", "offscreen");     \
-    QApplication app(argc, argv);                \
-    benchmark::Initialize(&argc, argv);          \
-    benchmark::RunSpecifiedBenchmarks();         \
-    benchmark::Shutdown();                       \
-    return 0;                                    \
+#define VELMORA_OFFSCREEN_BENCHMARK_MAIN()   \
+  int main(int argc, char** argv) {          \
+    qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    QApplication app(argc, argv);            \
+    benchmark::Initialize(&argc, argv);      \
+    benchmark::RunSpecifiedBenchmarks();     \
+    benchmark::Shutdown();                   \
+    return 0;                                \
   }

@@ -2,12 +2,11 @@
 // first drawing of the lists with their portraits, with 0, 100, 1,000 and 10,000 realmling files.
 #include <benchmark/benchmark.h>
 
-#include "offscreen_main.h"
-#include "setup_window_runs.h"
-
 #include <map>
 #include <memory>
 
+#include "offscreen_main.h"
+#include "setup_window_runs.h"
 #include "support/realmling_files.h"
 #include "support/temp_folder.h"
 
@@ -37,7 +36,12 @@ void BM_SetupWindowShown(benchmark::State& state) {
   RunSetupWindow(state, FolderWith(static_cast<int>(state.range(0))).Path(), SetupWindowRun::Drawn);
 }
 BENCHMARK(BM_SetupWindowShown)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetupWindowOpen)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetupWindowOpen)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -22,8 +22,8 @@ enum ResourceIndex : int {
 };
 inline constexpr int kResourceCount = 10;
 inline constexpr std::array<std::string_view, kResourceCount> kResourceNames = {
-    "Money",      "Materials", "Food",   "Population", "Technology",
-    "Industry",   "Culture",   "Health", "Ecology",    "Happiness"};
+    "Money",    "Materials", "Food",   "Population", "Technology",
+    "Industry", "Culture",   "Health", "Ecology",    "Happiness"};
 
 inline constexpr std::array<std::string_view, 6> kPoliticalSystemNames = {
     "Dictatorship", "Monarchy", "Fascism", "Republic", "Socialism", "Communism"};

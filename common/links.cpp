@@ -29,8 +29,8 @@ std::string_view SchemeOf(std::string_view link) {
   }
   std::size_t digits = colon + 1;
   while (digits < link.size() && std::isdigit(static_cast<unsigned char>(link[digits]))) ++digits;
-  bool port = digits > colon + 1 &&
-              (digits == link.size() || link[digits] == '/' || link[digits] == '?' || link[digits] == '#');
+  bool port = digits > colon + 1 && (digits == link.size() || link[digits] == '/' ||
+                                     link[digits] == '?' || link[digits] == '#');
   return port ? std::string_view() : link.substr(0, colon);
 }
 

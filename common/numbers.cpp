@@ -110,7 +110,8 @@ int64_t RoundHalfEvenDiv(int64_t numerator, int64_t denominator) {
 std::string FormatNumber(double value) {
   if (value == 0.0) return "0";
   char buffer[400];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   if (error != std::errc()) return "0";
   return std::string(buffer, end);
 }

@@ -11,7 +11,8 @@ inline std::string RealmlingPictureRef(const char* kind, int id) {
   std::snprintf(text, sizeof text, ":/realmlings/%s/%03d.png", kind, id);
   return text;
 }
-// The portrait on white (84 by 84) and the marker on transparent (33 by 33) of a built-in realmling.
+// The portrait on white (84 by 84) and the marker on transparent (33 by 33) of a built-in
+// realmling.
 inline std::string PortraitRef(int id) { return RealmlingPictureRef("white", id); }
 inline std::string MarkerRef(int id) { return RealmlingPictureRef("marker", id); }
 

@@ -95,8 +95,7 @@ void ShowPicture(ClickableLabel* image, QString& shown, const std::string& file,
 }  // namespace
 
 CreatorWindow::CreatorWindow(const DataFolder& folder, Platform& platform, QWidget* parent)
-    : QDialog(parent, kFixedDialogFlags),
-      model_(folder, platform) {
+    : QDialog(parent, kFixedDialogFlags), model_(folder, platform) {
   setObjectName("Velm_Creator");
   setWindowTitle(ToQString(kCreatorCaption));
   setModal(true);

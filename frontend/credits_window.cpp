@@ -23,8 +23,7 @@ void SetPicture(QLabel* label, const QString& path, const QString& fallback, con
 }  // namespace
 
 CreditsWindow::CreditsWindow(Platform& platform, QWidget* parent)
-    : QDialog(parent, kFixedDialogFlags),
-      platform_(platform) {
+    : QDialog(parent, kFixedDialogFlags), platform_(platform) {
   setObjectName("Credits");
   setWindowTitle("Credits and Help");
   setFixedSize(313, 409);
@@ -44,7 +43,8 @@ CreditsWindow::CreditsWindow(Platform& platform, QWidget* parent)
   product->setObjectName("Label3");
   product->setAlignment(Qt::AlignCenter);
   product->setFrameShape(QFrame::Box);
-  product->setStyleSheet("QLabel { background: #fff3e0; font: bold 12px '" + SerifFamily() + "'; }");
+  product->setStyleSheet("QLabel { background: #fff3e0; font: bold 12px '" + SerifFamily() +
+                         "'; }");
   product->setGeometry(96, 16, 205, 64);
 
   auto* thanks =

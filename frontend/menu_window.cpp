@@ -56,14 +56,16 @@ MenuWindow::MenuWindow(MenuModel& model, QWidget* parent)
 
   const QString linkStyle =
       "color: white; font-weight: bold; text-decoration: underline; background: transparent;";
-  auto* donate = new ClickableLabel(QString::fromUtf8(kDonationText.data(), kDonationText.size()), this);
+  auto* donate =
+      new ClickableLabel(QString::fromUtf8(kDonationText.data(), kDonationText.size()), this);
   donate->setObjectName("Label2(1)");
   donate->setStyleSheet(linkStyle);
   donate->setCursor(Qt::PointingHandCursor);
   donate->setGeometry(14, kHeight - kBannerHeight - 26, 260, 20);
   connect(donate, &ClickableLabel::clicked, this, [this] { model_.ClickLabel2(1); });
 
-  auto* maker = new ClickableLabel(QString::fromUtf8(kMakerNotice.data(), kMakerNotice.size()), this);
+  auto* maker =
+      new ClickableLabel(QString::fromUtf8(kMakerNotice.data(), kMakerNotice.size()), this);
   maker->setObjectName("Label2(0)");
   maker->setStyleSheet(linkStyle);
   maker->setCursor(Qt::PointingHandCursor);
@@ -93,7 +95,9 @@ QPushButton* MenuWindow::AddButton(const char* name, int row) {
   button->setCursor(Qt::PointingHandCursor);
   button->setStyleSheet(
       "QPushButton { background: rgba(250, 240, 215, 235); border: 1px solid #6b4b22;"
-      " border-radius: 6px; font: bold 14px '" + SerifFamily() + "'; color: #3a2610; }"
+      " border-radius: 6px; font: bold 14px '" +
+      SerifFamily() +
+      "'; color: #3a2610; }"
       "QPushButton:hover { background: #fff6dc; }"
       // The keys reach the buttons too: the one that Enter or Space would press is marked.
       "QPushButton:focus { border: 2px solid #3a2610; }"

@@ -23,8 +23,7 @@ QFrame* Line(QWidget* parent, int y) {
 }  // namespace
 
 OptionsWindow::OptionsWindow(const DataFolder& folder, Platform& platform, QWidget* parent)
-    : QDialog(parent, kFixedDialogFlags),
-      model_(folder, platform) {
+    : QDialog(parent, kFixedDialogFlags), model_(folder, platform) {
   setObjectName("Options");
   setWindowTitle("Options");
   setFixedSize(273, 232);

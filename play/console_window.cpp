@@ -12,8 +12,7 @@
 namespace velmora {
 
 ConsoleWindow::ConsoleWindow(ConsoleModel& model, QWidget* parent)
-    : QDialog(parent, kFixedDialogFlags),
-      model_(model) {
+    : QDialog(parent, kFixedDialogFlags), model_(model) {
   setObjectName("Command_Console");
   setWindowTitle("Console");
   setFixedSize(TwipSize(5775, 4455));

@@ -10,7 +10,9 @@
 namespace velmora {
 
 GameplayModel::GameplayModel(GameContext context)
-    : context_(context), endTurnCaption_(velmora::EndTurnCaption(state_.Turn)), turnShown_(state_.Turn) {
+    : context_(context),
+      endTurnCaption_(velmora::EndTurnCaption(state_.Turn)),
+      turnShown_(state_.Turn) {
   turnHooks_.processIADiplomacy = [this] {
     ProcessIADiplomacy(state_, context_.game, context_.chance);
   };
@@ -47,9 +49,7 @@ void GameplayModel::TickTimer2() { developButtons_ = DevelopAvailability(state_)
 // The count and the ceasefire panel are drawn by the tab from the state itself.
 void GameplayModel::TickTimer3() { recruitButtons_ = RecruitAvailability(state_); }
 
-void GameplayModel::TickTimer4() {
-  Timer4(context_.game);
-}
+void GameplayModel::TickTimer4() { Timer4(context_.game); }
 
 void GameplayModel::TickTimer5() {
   if (!clockRunning_) return;

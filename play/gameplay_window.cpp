@@ -1,11 +1,5 @@
 #include "play/gameplay_window.h"
 
-#include "play/gameplay_window_events.h"
-#include "play/gameplay_window_improvements.h"
-#include "play/gameplay_window_map.h"
-#include "play/gameplay_window_political.h"
-#include "play/gameplay_window_units.h"
-
 #include <QAction>
 #include <QFrame>
 #include <QMenuBar>
@@ -13,11 +7,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "play/gameplay_window_events.h"
+#include "play/gameplay_window_improvements.h"
+#include "play/gameplay_window_map.h"
 #include "play/gameplay_window_parts.h"
+#include "play/gameplay_window_political.h"
+#include "play/gameplay_window_units.h"
 #include "ui/fitted_font.h"
 #include "ui/pictures.h"
-#include "ui/window_guard.h"
 #include "ui/widgets.h"
+#include "ui/window_guard.h"
 
 namespace velmora {
 
@@ -155,7 +154,8 @@ void GameplayWindow::BuildTabs(QWidget* central) {
     }
   }
   tabStrip_->setGeometry(kTabLeft, 4, kWidth - kTabLeft - 4, kTabStripHeight);
-  // All seven captions whole, also where the system's font is larger than the one it was drawn with.
+  // All seven captions whole, also where the system's font is larger than the one it was drawn
+  // with.
   SetFittedFont(tabStrip_, tabStrip_->font());
 
   const QRect frameArea(kTabLeft, 4 + kTabStripHeight, kWidth - kTabLeft - 4,

@@ -14,7 +14,6 @@ namespace {
 constexpr int kBoxWidth = 50;
 constexpr int kExplanationWidth = 236;
 
-
 // One piece of a line: fixed words, a box, the row's caption or a status label.
 struct Piece {
   enum Kind { Words, Box, Caption, Status } kind;

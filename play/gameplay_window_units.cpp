@@ -25,7 +25,6 @@ constexpr int kCardHeight = 118;
 constexpr int kGap = 6;
 constexpr QSize kUnitPicture(72, 72);
 
-
 }  // namespace
 
 UnitsTab::UnitsTab(GameplayState& state, QWidget* parent) : QWidget(parent), state_(state) {

@@ -4,21 +4,24 @@
 
 namespace velmora {
 
-bool SetupStartSource::FreePlaySelected() const {
-  return setup_.gameTypeSelected == kFreePlayTab;
-}
+bool SetupStartSource::FreePlaySelected() const { return setup_.gameTypeSelected == kFreePlayTab; }
 
-int SetupStartSource::RowCount() const {
-  return static_cast<int>(setup_.Realmlings().rows.size());
-}
+int SetupStartSource::RowCount() const { return static_cast<int>(setup_.Realmlings().rows.size()); }
 
 StartRealmlingRow SetupStartSource::Row(int position) const {
   const RealmlingListRow* row = setup_.RealmlingRow(position);
   if (row == nullptr) return {};
-  return {row->Name(),           row->Cell(kListRegion),      row->Cell(kListReligion),
-          row->Cell(kListMoney), row->Cell(kListMaterials),   row->Cell(kListFood),
-          row->Cell(kListPopulation), row->Cell(kListTotalPoints), row->Cell(kListId),
-          row->Cell(kListLocationX),  row->Cell(kListLocationY)};
+  return {row->Name(),
+          row->Cell(kListRegion),
+          row->Cell(kListReligion),
+          row->Cell(kListMoney),
+          row->Cell(kListMaterials),
+          row->Cell(kListFood),
+          row->Cell(kListPopulation),
+          row->Cell(kListTotalPoints),
+          row->Cell(kListId),
+          row->Cell(kListLocationX),
+          row->Cell(kListLocationY)};
 }
 
 int SetupStartSource::SelectedRow() const { return setup_.Realmlings().selectedRow + 1; }

@@ -442,7 +442,8 @@ QPixmap SetupWindow::RealmlingIcon(int id, qreal pixelRatio) {
   const qreal ratio = pixelRatio > 0 ? pixelRatio : 1.0;
   const qint64 key = static_cast<qint64>(id) * 1000 + std::lround(ratio * 100);
   if (const QPixmap* made = icons_.object(key)) return *made;
-  auto* icon = new QPixmap(pictures::Render(PortraitPicture(id), QSize(kListIcon, kListIcon), ratio));
+  auto* icon =
+      new QPixmap(pictures::Render(PortraitPicture(id), QSize(kListIcon, kListIcon), ratio));
   ++iconsMade_;
   const QPixmap result = *icon;
   icons_.insert(key, icon, std::max(1, icon->width() * icon->height() * 4 / 1024));

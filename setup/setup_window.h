@@ -3,7 +3,6 @@
 #include <QCache>
 #include <QPixmap>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 

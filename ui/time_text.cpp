@@ -15,7 +15,8 @@ QString WithoutTimeZone(const QString& format) {
   }
   if (quoted) return format;  // an unpaired quote: leave the locale's format alone
   kept.replace(QStringLiteral("()"), QString());
-  while (kept.contains(QStringLiteral("  "))) kept.replace(QStringLiteral("  "), QStringLiteral(" "));
+  while (kept.contains(QStringLiteral("  ")))
+    kept.replace(QStringLiteral("  "), QStringLiteral(" "));
   return kept.trimmed();
 }
 }  // namespace

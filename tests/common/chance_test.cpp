@@ -18,14 +18,14 @@ TEST(RandomBetween, DrawFollowsTheFormulaAndRoundsHalvesToEven) {
     int32_t b;
     int32_t expected;
   } cases[] = {
-      {0.5f, 0, 3, 2},      // x = 1.5 -> 2
-      {0.5f, 1, 0, 0},      // x = 0.5 -> 0
-      {0.0f, 7, 2, 2},      // r = 0 gives b
-      {0.3f, 5, 5, 5},      //
-      {0.99f, 0, 0, 0},     //
-      {0.25f, 2, 1, 1},     // x = 1.25
-      {0.75f, 1, 2, 1},     // x = 1.25 -> 1
-      {0.5f, -3, 4, 0},     // x = 0.5 -> 0
+      {0.5f, 0, 3, 2},   // x = 1.5 -> 2
+      {0.5f, 1, 0, 0},   // x = 0.5 -> 0
+      {0.0f, 7, 2, 2},   // r = 0 gives b
+      {0.3f, 5, 5, 5},   //
+      {0.99f, 0, 0, 0},  //
+      {0.25f, 2, 1, 1},  // x = 1.25
+      {0.75f, 1, 2, 1},  // x = 1.25 -> 1
+      {0.5f, -3, 4, 0},  // x = 0.5 -> 0
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DrawBetween(c.r, c.a, c.b), c.expected) << c.r << " " << c.a << " " << c.b;

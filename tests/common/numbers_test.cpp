@@ -11,7 +11,7 @@ TEST(Numbers, RoundsHalvesToEven) {
   struct Case {
     double in;
     double out;
-  } cases[] = {{2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {0.4, 0},
+  } cases[] = {{2.5, 2},  {3.5, 4}, {-0.5, 0},    {-1.5, -2},   {-2.5, -2}, {0.4, 0},
                {-0.4, 0}, {1.6, 2}, {162.5, 162}, {337.5, 338}, {7, 7}};
   for (auto c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
   EXPECT_FALSE(std::signbit(RoundHalfEven(-0.5)));

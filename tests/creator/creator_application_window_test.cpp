@@ -9,12 +9,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/application.h"
 #include "creator/creator_window.h"
 #include "frontend/menu_window.h"
 #include "support/fake_platform.h"
 #include "support/realmling_files.h"
 #include "support/temp_folder.h"
-#include "app/application.h"
 
 namespace velmora {
 namespace {

@@ -1,11 +1,10 @@
 // Takes the program's single-copy lock as the program does, for the two-process test: prints
 // "alone" or "another", and with "hold" keeps the lock until it is killed or its input closes.
+#include <QString>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
-
-#include <QString>
 
 #include "ui/qt_platform.h"
 

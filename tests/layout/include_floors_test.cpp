@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 
 const std::map<std::string, int>& Floors() {
   static const std::map<std::string, int> floors = {
-      {"common", 0}, {"ui", 1},       {"frontend", 2}, {"setup", 2},
-      {"play", 2},   {"creator", 2},  {"app", 3},
+      {"common", 0}, {"ui", 1},      {"frontend", 2}, {"setup", 2},
+      {"play", 2},   {"creator", 2}, {"app", 3},
   };
   return floors;
 }

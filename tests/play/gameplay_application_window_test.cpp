@@ -6,10 +6,10 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "app/application.h"
 #include "play/gameplay_model.h"
 #include "play/gameplay_window.h"
 #include "support/temp_folder.h"
-#include "app/application.h"
 
 namespace velmora {
 namespace {

@@ -11,7 +11,6 @@
 namespace velmora {
 namespace {
 
-
 class GameplayModelTest : public ::testing::Test, protected testing::GameParts {
  protected:
 };

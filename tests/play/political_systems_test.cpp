@@ -63,7 +63,10 @@ struct ImposeCase {
 
 TEST(ImposeAvailability, MoneyAndTechnologyAreThresholds) {
   const ImposeCase cases[] = {
-      {"money 100, technology 15 under Dictatorship", 100, 15, 0,
+      {"money 100, technology 15 under Dictatorship",
+       100,
+       15,
+       0,
        {false, true, true, true, false, false}},
       {"everything affordable under Republic", 150, 20, 3, {true, true, true, false, true, true}},
       {"money 49.5 reads 50", 49.5, 5, 5, {true, false, false, false, false, false}},

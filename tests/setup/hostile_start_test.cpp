@@ -20,12 +20,25 @@ using namespace velmora::testing;
 TEST(HostileRealmlingFiles, StartAndPlayWithoutACrash) {
   TempFolder temp;
   const std::map<std::string, std::string> odd[] = {
-      {{"Money", "99999999999"}, {"Technology", "1e999"}, {"Industry", "-40"}, {"Culture", "abc"},
-       {"Military", "2147483647"}, {"Location_X", "-99999"}, {"Location_Y", "nan"},
-       {"Political_System_ID", "77"}, {"Religion_ID", "x"}, {"Economic_Block_ID", "999"}},
-      {{"Money", "-2147483648"}, {"Population", "2147483647"}, {"Food", "2147483647"},
-       {"Health", "32767"}, {"Happiness", "-32768"}, {"Farms", "9999999"},
-       {"Hospitals", "-3"}, {"State_Residence", "7"}, {"Facebook_Page", "file:///etc/passwd"}},
+      {{"Money", "99999999999"},
+       {"Technology", "1e999"},
+       {"Industry", "-40"},
+       {"Culture", "abc"},
+       {"Military", "2147483647"},
+       {"Location_X", "-99999"},
+       {"Location_Y", "nan"},
+       {"Political_System_ID", "77"},
+       {"Religion_ID", "x"},
+       {"Economic_Block_ID", "999"}},
+      {{"Money", "-2147483648"},
+       {"Population", "2147483647"},
+       {"Food", "2147483647"},
+       {"Health", "32767"},
+       {"Happiness", "-32768"},
+       {"Farms", "9999999"},
+       {"Hospitals", "-3"},
+       {"State_Residence", "7"},
+       {"Facebook_Page", "file:///etc/passwd"}},
       {{"Map_Text", "Europe"}, {"Ecology", "100.5"}, {"Industry", "2.5"}, {"Technology", ""}},
   };
   int n = 0;
@@ -48,7 +61,8 @@ TEST(HostileRealmlingFiles, StartAndPlayWithoutACrash) {
       setup.SelectMap(map);
       const auto& rows = setup.Realmlings().rows;
       for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (rows[r].Cell(kListId) == std::to_string(player)) setup.ClickRealmling(static_cast<int>(r));
+        if (rows[r].Cell(kListId) == std::to_string(player))
+          setup.ClickRealmling(static_cast<int>(r));
       }
       for (int row = 0; row < static_cast<int>(setup.opponents.size()); ++row) {
         setup.SetPlayerTicked(row, true);
@@ -56,7 +70,9 @@ TEST(HostileRealmlingFiles, StartAndPlayWithoutACrash) {
       SetupStartSource source(setup);
       GameplayState state;
       StartExtras extras;
-      StartGame(source, game, chance, folder, navigator, [&] { return StartTarget{state, extras}; });
+      StartGame(source, game, chance, folder, navigator, [&] {
+        return StartTarget{state, extras};
+      });
       GameContext context{game, platform, navigator, chance, folder};
       SetCounselorMessages(game);
       game.GameInProgress = 1;

@@ -18,7 +18,6 @@
 namespace velmora {
 namespace {
 
-
 class ActionTabsTest : public ::testing::Test, protected testing::GameParts {
  protected:
   ActionTabsTest() {

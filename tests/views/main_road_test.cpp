@@ -8,13 +8,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/application.h"
 #include "common/game_wide.h"
 #include "frontend/menu_window.h"
 #include "play/gameplay_window.h"
 #include "setup/setup_window.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
-#include "app/application.h"
 
 namespace velmora {
 namespace {

@@ -315,7 +315,7 @@ TEST(Typeface, EveryCaptionEntryAndHeaderFitsAtItsDesignSize) {
   EXPECT_GT(captions.size(), 60u);
 }
 
-TEST(Typeface, CandidateFacesMeasured) {
+TEST(TypefaceTool, CandidateFacesMeasured) {
   const char* files = std::getenv("VELMORA_FONT_CANDIDATES");
   if (files == nullptr) GTEST_SKIP() << "VELMORA_FONT_CANDIDATES not set";
   std::vector<Face> faces;
