@@ -17,25 +17,13 @@
 
 #include "common/file_io.h"
 #include "common/key_file.h"
+#include "creator/realmling_writer.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kRounds = 300;
-const std::vector<std::string> kRealmlingKeys = {"Name",          "Map_ID",
-                                                 "Map_Text",      "Money",
-                                                 "Materials",     "Food",
-                                                 "Population",    "Technology",
-                                                 "Industry",      "Culture",
-                                                 "Health",        "Ecology",
-                                                 "Happiness",     "Farms",
-                                                 "Hospitals",     "State_Residence",
-                                                 "Location_X",    "Location_Y",
-                                                 "Military",      "Political_System_ID",
-                                                 "Religion_ID",   "Economic_Block_ID",
-                                                 "Facebook_Page", "Image_Transparent",
-                                                 "Image_White"};
 
 // A value that shows at once whether a line was cut: a round number and a fixed tail.
 std::string Value(long round) {
@@ -65,7 +53,7 @@ std::string ReadAll(const std::string& path) {
 // of a round, so that the kills fall on every kind of write.
 std::vector<KeyValue> RealmlingKeys(long round) {
   std::vector<KeyValue> keys;
-  for (const std::string& key : kRealmlingKeys) keys.push_back({key, Value(round)});
+  for (std::string_view key : kRealmlingKeys) keys.push_back({std::string(key), Value(round)});
   return keys;
 }
 
@@ -158,7 +146,7 @@ TEST(KillLoop, EveryFileIsOldOrNewAndNothingPilesUp) {
     std::string firstRound;
     for (std::size_t k = 0; k < kRealmlingKeys.size(); ++k) {
       const std::string& line = lines[k + 1];
-      ASSERT_EQ(line.rfind(kRealmlingKeys[k] + "=", 0), 0u) << line.substr(0, 30);
+      ASSERT_EQ(line.rfind(std::string(kRealmlingKeys[k]) + "=", 0), 0u) << line.substr(0, 30);
       std::string value = line.substr(kRealmlingKeys[k].size() + 1);
       ASSERT_TRUE(WholeValue(value)) << "round " << round << " key " << kRealmlingKeys[k];
       std::string valueRound = value.substr(0, value.find('-'));
