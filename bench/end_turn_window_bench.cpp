@@ -4,11 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
 #include <memory>
 
 #include "common/chance.h"
-#include "offscreen_main.h"
 #include "play/events.h"
 #include "play/gameplay_model.h"
 #include "play/gameplay_window.h"
@@ -67,7 +71,74 @@ BENCHMARK(BM_EndTurnThroughTheWindow)
     ->ArgNames({"paint", "tab"})
     ->ArgsProduct({{0, 1}, {kConstructionTab, kEventsAndScoreboardTab}});
 
+// What a turn paints: each widget's paint events and the pixels they cover, per turn.
+class PaintLister : public QObject {
+ public:
+  struct Paints {
+    int count = 0;
+    long long pixels = 0;
+  };
+  std::map<QString, Paints> paints;
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      Paints& p =
+          paints[QString("%1 %2").arg(object->metaObject()->className(), object->objectName())];
+      ++p.count;
+      for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+        p.pixels += static_cast<long long>(r.width()) * r.height();
+      }
+    }
+    return false;
+  }
+};
+
+int ListPaints(int tab, int turns) {
+  GameWide game;
+  game.VictoryType = kNoVictory;
+  testing::FakePlatform platform;
+  Navigator navigator;
+  ClockChance chance;
+  DataFolder folder("/tmp");
+  GameContext context{game, platform, navigator, chance, folder};
+  GameplayModel model(context);
+  StockForManyTurns(model.State());
+  GameplayWindow window(model);
+  window.Load();
+  model.ClickTab(tab);
+  window.Refresh();
+  window.show();
+  QApplication::processEvents();
+  auto* endTurn = window.findChild<QPushButton*>("Endturn_btn");
+  PaintLister lister;
+  qApp->installEventFilter(&lister);
+  for (int turn = 0; turn < turns; ++turn) {
+    model.TickResourcesAndPoints();
+    AddEventMessage(model.State(), 9, "Opponent claims a tribute", "Received", "Opponent", "1");
+    endTurn->click();
+    QApplication::processEvents();
+  }
+  qApp->removeEventFilter(&lister);
+  for (const auto& [widget, p] : lister.paints) {
+    std::printf("%8.2f paints %10.0f pixels  %s\n", p.count / double(turns),
+                static_cast<double>(p.pixels) / turns, qPrintable(widget));
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace velmora
 
-VELMORA_OFFSCREEN_BENCHMARK_MAIN()
+// `end_turn_window_bench paints TAB [TURNS]` lists what a turn paints with that tab shown, over
+// TURNS turns (100); any other arguments run the benchmarks.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc >= 3 && std::strcmp(argv[1], "paints") == 0) {
+    return velmora::ListPaints(std::atoi(argv[2]),
+                               argc > 3 ? std::max(1, std::atoi(argv[3])) : 100);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -16,6 +16,8 @@
 #include "play/gameplay_window_tab_widgets.h"
 #include "ui/cached_cells.h"
 #include "ui/cached_frame_box.h"
+#include "ui/steady_scroll_bar.h"
+#include "ui/top_growing_table.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -175,22 +177,17 @@ void EventsTab::Build() {
   setFixedSize(TwipSize(9000, 6600));
 
   Caption(this, "Current turn:", QRect(8, 8, 80, 18));
-  turn_ = ReadOnlyBox(this, "Turns_txt(0)", QRect(88, 6, 56, 21));
+  // The turn's and the clock's boxes change often: their frames are kept, not drawn again.
+  turn_ = MakeReadOnlyBox(new CachedFrameBox(this), "Turns_txt(0)", QRect(88, 6, 56, 21));
   Caption(this, "Time elapsed:", QRect(160, 8, 84, 18));
-  // The clock's box changes ten times a second: its frame is kept, not drawn again each tenth.
-  clock_ = new CachedFrameBox(this);
-  clock_->setObjectName("Turns_txt(1)");
-  clock_->setReadOnly(true);
-  clock_->setAlignment(Qt::AlignCenter);
-  clock_->setFocusPolicy(Qt::NoFocus);
-  clock_->setGeometry(244, 6, 92, 21);
+  clock_ = MakeReadOnlyBox(new CachedFrameBox(this), "Turns_txt(1)", QRect(244, 6, 92, 21));
   auto* unsaved = Caption(this, "Unsaved game", QRect(472, 8, 120, 18));
   unsaved->setObjectName("Unsaved_lbl");
   unsaved->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   unsaved->setStyleSheet("color: #808080; font-style: italic;");
 
   eventRows_ = new EventRows(state_.Events, this);
-  events_ = new QTableView(this);
+  events_ = new TopGrowingTable(this);
   events_->setObjectName("EventsAndScoreboard_lst(0)");
   // Looks like the report list beside it: no grid, no row numbers, whole rows selected.
   events_->setShowGrid(false);
@@ -208,6 +205,8 @@ void EventsTab::Build() {
   events_->horizontalHeader()->setStretchLastSection(false);
   events_->horizontalHeader()->setSectionsMovable(false);
   events_->setModel(eventRows_);
+  // A new event every turn changes the scroll bar's range, rarely its look.
+  events_->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, events_));
   // A new event on top moves every row below it: the rows are copied, not laid out again.
   events_->setItemDelegate(new CachedCellDelegate(events_));
   eventRows_->SetFont(events_->font());
@@ -286,6 +285,16 @@ void EventsTab::RefreshEvents() {
   // Rows are drawn from their records, so a row read by other means than a click here only
   // needs painting again if it is in view; the rows out of view are never looked at.
   if (eventRows_->rowCount({}) == 0 || !events_->isVisible()) return;  // shown, it paints anew
+  const int added = events_->LayOutNow();
+  if (added > 0 && drawnFirst_ == 0) {
+    // The marks on screen moved down with their rows; the new rows are painted as they are.
+    std::vector<char> marks(static_cast<std::size_t>(added));
+    for (int r = 0; r < added; ++r) {
+      const EventRow* row = eventRows_->Row(r);
+      marks[static_cast<std::size_t>(r)] = row != nullptr && row->Unread ? 1 : 0;
+    }
+    drawnMarks_.insert(drawnMarks_.begin(), marks.begin(), marks.end());
+  }
   if (TakeMarksInView()) events_->viewport()->update();
 }
 
@@ -296,7 +305,8 @@ bool EventsTab::TakeMarksInView() {
   if (last < 0) last = rows - 1;
   last = std::min(last, first + kRowsInViewAtMost);
   const auto count = static_cast<std::size_t>(std::max(0, last - first + 1));
-  bool changed = first != drawnFirst_ || drawnMarks_.size() != count;
+  // Marks drawn below the view (rows pushed out by new ones) do not count.
+  bool changed = first != drawnFirst_ || drawnMarks_.size() < count;
   drawnMarks_.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     const EventRow* row = eventRows_->Row(first + static_cast<int>(i));

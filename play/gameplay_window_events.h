@@ -22,6 +22,8 @@ class QTreeWidget;
 
 namespace velmora {
 
+class TopGrowingTable;
+
 // Column headers and widths in twips of the two lists; a width of 0 keeps a column hidden.
 struct ListColumn {
   const char* header;
@@ -67,7 +69,7 @@ class EventsTab : public QWidget {
 
   class EventRows;
   EventRows* eventRows_ = nullptr;
-  QTableView* events_ = nullptr;
+  TopGrowingTable* events_ = nullptr;
   QTreeWidget* scoreboard_ = nullptr;
   QLineEdit* turn_ = nullptr;
   QLineEdit* clock_ = nullptr;

@@ -289,7 +289,10 @@ void SetIfChanged(QLabel* label, const QString& text) {
 }
 
 QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, QRect place) {
-  auto* box = new QLineEdit(parent);
+  return MakeReadOnlyBox(new QLineEdit(parent), name, place);
+}
+
+QLineEdit* MakeReadOnlyBox(QLineEdit* box, const QString& name, QRect place) {
   box->setObjectName(name);
   box->setReadOnly(true);
   box->setAlignment(Qt::AlignCenter);

@@ -5,8 +5,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
@@ -47,6 +49,23 @@ class PaintCounter : public QObject {
 
  private:
   std::map<const QObject*, int> counts_;
+};
+
+// Collects the region a widget is asked to paint while it lives.
+class PaintRegion : public QObject {
+ public:
+  explicit PaintRegion(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  ~PaintRegion() override { widget_->removeEventFilter(this); }
+  QRegion region;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
 };
 
 class EventsTabTest : public ::testing::Test {
@@ -320,6 +339,40 @@ TEST_F(EventsTabTest, AChangedRowIsPaintedAgain) {
   }
   EXPECT_FALSE(Bold(events, 3, 1));  // the row read, one lower since the new event came
   EXPECT_TRUE(Bold(events, 2, 1));
+}
+
+// A turn's new events come on top: the rows already shown move down on the screen and only the
+// new ones are drawn, unread or read, and the screen then shows the list as a fresh drawing does.
+TEST_F(EventsTabTest, NewEventsOnTopPaintOnlyTheirRows) {
+  for (int i = 0; i < 30; ++i) {
+    AddEventMessage(state, 9, "Norland claims a tribute", "Received", "Norland", "1");
+    state.Events.front().Unread = i % 3 == 0;
+  }
+  tab.Refresh();
+  tab.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+  QApplication::processEvents();
+  QWidget* port = Events()->viewport();
+  const int rowHeight = Events()->rowHeight(0);
+  auto onScreen = [this, port] {
+    const QPoint at = port->mapTo(&tab, QPoint(0, 0));
+    return tab.screen()
+        ->grabWindow(tab.winId(), at.x(), at.y(), port->width(), port->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  for (int added : {1, 2}) {
+    for (int k = 0; k < added; ++k) {
+      AddEventMessage(state, 1, "A disease has been declared", "Received", "Counselor", "0");
+      state.Events.front().Unread = k == 0;
+    }
+    PaintRegion painted(port);
+    tab.Refresh();
+    QApplication::processEvents();
+    // The new rows' strip, at most twice over: never the rows that only moved.
+    EXPECT_LE(painted.region.boundingRect().height(), 2 * rowHeight * added) << added;
+    EXPECT_EQ(onScreen(), port->grab().toImage().convertToFormat(QImage::Format_RGB32)) << added;
+  }
 }
 
 // A picture of the tab after a few turns, for a look by eye: VELMORA_SCREENSHOTS=<folder>.
