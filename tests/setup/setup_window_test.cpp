@@ -21,7 +21,7 @@
 #include "support/temp_folder.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
-#include "ui/window_guard.h"
+#include "support/window_guards.h"
 
 namespace velmora {
 namespace {
@@ -96,7 +96,7 @@ TEST_F(SetupWindowTest, ControlsStandWhereTheyBelong) {
   EXPECT_EQ(Find<QLabel>("Label1")->text(), "Game loading may take several seconds.");
   EXPECT_EQ(Find<QLabel>("Label4(4)")->text(), "AIs difficulty:");
   EXPECT_EQ(Find<QTreeWidget>("Players_lst")->toolTip(), "Click to change IA properties");
-  EXPECT_TRUE(RefusesUserClose(window.get()));
+  EXPECT_TRUE(testing::RefusesUserClose(window.get()));
   Shoot("setup_world");
 }
 
@@ -297,11 +297,13 @@ TEST_F(SetupWindowTest, FileRealmlingPictureIsFittedKeepingItsProportions) {
   QTreeView* list = Realmlings();
   ASSERT_EQ(list->model()->rowCount(), 196);
   EXPECT_EQ(Cell(list, 195), "Wideland");
-  QImage picture = window->RealmlingPixmap(196).toImage();
-  EXPECT_EQ(picture.size(), QSize(84, 84));
-  // 168 by 42 becomes 84 by 21, centred: white above and below, the picture's green between.
-  EXPECT_EQ(picture.pixelColor(42, 10), QColor(Qt::white));
-  QColor middle = picture.pixelColor(42, 42);
+  // The list's icon, as the row shows it on a screen of pixel ratio 1.
+  QImage picture = window->RealmlingIcon(196, 1.0).toImage();
+  EXPECT_EQ(picture.size(), QSize(32, 32));
+  // 168 by 42 becomes 32 by 8, centred: white above and below, the picture's green between.
+  EXPECT_EQ(picture.pixelColor(16, 4), QColor(Qt::white));
+  EXPECT_EQ(picture.pixelColor(16, 27), QColor(Qt::white));
+  QColor middle = picture.pixelColor(16, 16);
   EXPECT_GT(middle.green(), middle.red());
 }
 
