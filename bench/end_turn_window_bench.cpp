@@ -7,27 +7,21 @@
 #include <QPushButton>
 #include <memory>
 
-#include "common/chance.h"
+#include "bench_game.h"
 #include "offscreen_main.h"
 #include "play/events.h"
 #include "play/gameplay_model.h"
 #include "play/gameplay_window.h"
 #include "stocked_game.h"
-#include "support/fake_platform.h"
 
 namespace velmora {
 namespace {
 
 void BM_EndTurnThroughTheWindow(benchmark::State& bench) {
-  GameWide game;
-  game.VictoryType = kNoVictory;
-  testing::FakePlatform platform;
-  Navigator navigator;
-  ClockChance chance;
-  DataFolder folder("/tmp");
-  GameContext context{game, platform, navigator, chance, folder};
+  BenchGame parts;
+  parts.game.VictoryType = kNoVictory;
   auto makeGame = [&] {
-    auto model = std::make_unique<GameplayModel>(context);
+    auto model = std::make_unique<GameplayModel>(parts.context);
     GameplayState& state = model->State();
     StockForManyTurns(state);
     return model;

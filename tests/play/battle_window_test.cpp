@@ -15,9 +15,9 @@
 #include "play/turn.h"
 #include "support/scripted_chance.h"
 #include "support/temp_folder.h"
+#include "support/window_guards.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
-#include "support/window_guards.h"
 
 namespace velmora {
 namespace {

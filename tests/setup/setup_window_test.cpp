@@ -15,18 +15,18 @@
 #include <QTreeWidget>
 
 #include "app/application.h"
-#include "support/fake_platform.h"
+#include "support/find_control.h"
 #include "support/realmling_files.h"
-#include "support/recording_navigator.h"
+#include "support/setup_parts.h"
 #include "support/temp_folder.h"
+#include "support/window_guards.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
-#include "support/window_guards.h"
 
 namespace velmora {
 namespace {
 
-class SetupWindowTest : public ::testing::Test {
+class SetupWindowTest : public ::testing::Test, protected testing::SetupParts {
  protected:
   SetupWindow& Open() {
     window = std::make_unique<SetupWindow>(
@@ -40,9 +40,7 @@ class SetupWindowTest : public ::testing::Test {
   }
   template <typename T>
   T* Find(const char* name) {
-    T* control = window->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
+    return testing::Find<T>(*window, name);
   }
   QTreeView* Realmlings() { return Find<QTreeView>("Realmlings_lst"); }
   static QString Cell(QTreeView* list, int row, int column = 0) {
@@ -57,11 +55,6 @@ class SetupWindowTest : public ::testing::Test {
     window->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
   }
 
-  testing::TempFolder folder;
-  DataFolder data{folder.Path()};
-  testing::FakePlatform platform;
-  testing::RecordingNavigator navigator;
-  GameWide game;
   std::unique_ptr<SetupWindow> window;
 };
 
