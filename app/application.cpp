@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 #include "creator/creator_window.h"
 #include "frontend/credits_window.h"
@@ -35,6 +36,9 @@ bool Application::Start() {
   // The menu's controls are built after its start-up steps, so the edition notice, the first
   // window a player sees, does not wait for them.
   if (!menuModel_->Load()) return false;
+  // The program's icon is set once the notice has gone: decoding the big picture would hold
+  // up the notice, which does without it.
+  QApplication::setWindowIcon(QIcon(":/app/icon.png"));
   menuWindow_ = std::make_unique<MenuWindow>(*menuModel_);
   CentreOnScreen(menuWindow_.get());
   menuWindow_->show();

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 
 #include "app/application.h"
 #include "ui/widgets.h"
@@ -7,7 +6,6 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velmora");
-  QApplication::setWindowIcon(QIcon(":/app/icon.png"));
   // The menu stays loaded while hidden; the program ends only through its quit commands.
   QApplication::setQuitOnLastWindowClosed(false);
   velmora::AnswerEnterOnFocusedButtons();

@@ -1,15 +1,18 @@
 // End Turn through the whole game window late in a long game against early in one: a game of
 // seven opponents played through the window's End Turn button up to turn 100 or 10,000 (its
 // events list then holds what those turns wrote), then End Turn timed there, with the window
-// painting after every click as it does on screen. Reports the memory the game grew by over
-// the turns played and the number of events it holds.
+// painting after every click as it does on screen. Each repetition plays a fresh game there and
+// times the next few turns only, so the figure is End Turn at that turn, not over a long stretch
+// after it. Reports the memory the game grew by over the turns played and the events it holds.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QPushButton>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "bench_game.h"
 #include "offscreen_main.h"
@@ -70,20 +73,29 @@ struct LongGame : BenchGame {
   }
 };
 
+// Turns timed after the game has reached its turn: few against the turns played before them.
+constexpr int kTimedTurns = 10;
+
 void BM_EndTurnLateInALongGame(benchmark::State& bench) {
   LongGame play;
+  // The pages that an earlier repetition's game freed go back to the system first: the
+  // allocator would hand them to this game, and its growth would read as none.
+  malloc_trim(0);
   const double before = ResidentMegabytes();
   while (play.model->State().Turn < bench.range(0)) play.Turn();
   const double after = ResidentMegabytes();
+  const std::size_t events = play.model->State().Events.size();
   for (auto _ : bench) play.Turn();
-  bench.counters["events"] = static_cast<double>(play.model->State().Events.size());
+  bench.SetLabel("turns " + std::to_string(bench.range(0)) + " to " +
+                 std::to_string(play.model->State().Turn));
+  bench.counters["events"] = static_cast<double>(events);
   bench.counters["rss_growth_MB"] = after - before;
   bench.counters["rss_MB"] = after;
 }
 BENCHMARK(BM_EndTurnLateInALongGame)
     ->Arg(100)
     ->Arg(10000)
-    ->Iterations(500)
+    ->Iterations(kTimedTurns)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

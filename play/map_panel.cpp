@@ -12,10 +12,12 @@ std::optional<InfoPanel> FillInfoPanel(const MapMarker& marker, const GameplaySt
     panel.PlayerName = state.Scoreboard.empty() ? "" : state.Scoreboard.front().PlayerName;
     panel.Region = game.PlayerInfo.Region;
     panel.Points = std::to_string(state.PlayerPoints);
-    panel.Esteem = "-";
+    // One-letter texts go in as characters: GCC 12 at -O3 takes a one-letter literal copied
+    // into a string for an overlap and warns.
+    panel.Esteem = '-';
     panel.TradeBloc = game.PlayerInfo.TradeBloc;
-    panel.Imports = "-";
-    panel.Exports = "-";
+    panel.Imports = '-';
+    panel.Exports = '-';
   } else {
     const IA_Player* ia = game.IaSlot(marker.Owner);
     if (ia == nullptr) return std::nullopt;

@@ -18,7 +18,7 @@ std::array<PoliticalMark, kPoliticalSystemCount> PoliticalMarks(const GameplaySt
       mark.Colour = kCurrentCardColour;
       mark.BorderWidth = 3;
       mark.Enabled = false;
-      mark.Tag = "1";
+      mark.Tag = '1';  // a character: GCC 12 at -O3 warns of an overlap on a one-letter literal
     }
   }
   return marks;

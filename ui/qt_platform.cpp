@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QAudioOutput>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
@@ -14,8 +13,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QMediaPlayer>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
@@ -23,6 +23,8 @@
 #include <cerrno>
 
 #include "common/file_io.h"
+#include "ui/message_icons.h"
+#include "ui/music_player.h"
 #include "ui/pictures.h"
 #include "ui/time_text.h"
 #include "ui/widgets.h"
@@ -30,18 +32,18 @@
 namespace velmora {
 
 struct QtPlatform::Player {
-  // The media backend is made on first use and after the first window is up: loading it
+  // The media module is loaded on first use and after the first window is up: loading it
   // takes a noticeable moment that must not hold up the start.
-  std::unique_ptr<QMediaPlayer> player;
-  std::unique_ptr<QAudioOutput> output;
+  std::unique_ptr<MusicPlayer> player;
   QString path;
   bool loop = false;
   bool wanted = false;
   bool scheduled = false;
 };
 
-QtPlatform::QtPlatform(QString programFolder)
+QtPlatform::QtPlatform(QString programFolder, QString mediaFolder)
     : programFolder_(std::move(programFolder)),
+      mediaFolder_(std::move(mediaFolder)),
       menuMusic_(std::make_unique<Player>()),
       endSong_(std::make_unique<Player>()),
       timerContext_(std::make_unique<QObject>()) {}
@@ -59,28 +61,34 @@ MessageAnswer QtPlatform::ShowMessage(const std::string& text, const std::string
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(title.empty() ? ToQString(kDefaultTitle) : ToQString(title));
   box.setText(ToQString(text));
-  switch (icon) {
-    case MessageIcon::Information:
-      box.setIcon(QMessageBox::Information);
-      break;
-    case MessageIcon::Warning:
-      box.setIcon(QMessageBox::Warning);
-      break;
-    case MessageIcon::Critical:
-      box.setIcon(QMessageBox::Critical);
-      break;
-    case MessageIcon::None:
-      break;
+  // The icons are the game's own, drawn: the style's standard ones are looked up in the desktop's
+  // icon theme, which holds up the edition notice, the first window of the program.
+  QStyle* style = box.style();
+  const qreal ratio = box.devicePixelRatioF();
+  if (icon != MessageIcon::None) {
+    const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    box.setIconPixmap(MessageIconPixmap(icon, size, ratio));
   }
-  if (buttons == MessageButtons::YesNo) {
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-  } else {
-    box.setStandardButtons(QMessageBox::Ok);
+  // The buttons carry the standard texts and roles, and icons only where the desktop shows them
+  // on dialog buttons; the roles give Escape and the close box to OK, or to No.
+  const bool buttonIcons =
+      style->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, &box) != 0;
+  const int iconSize = style->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, &box);
+  auto add = [&](const char* text, QMessageBox::ButtonRole role, MessageAnswer answer) {
+    QPushButton* button = box.addButton(QCoreApplication::translate("QPlatformTheme", text), role);
+    if (buttonIcons) button->setIcon(AnswerIcon(answer, iconSize, ratio));
+    return button;
+  };
+  if (buttons == MessageButtons::Ok) {
+    box.setDefaultButton(add("OK", QMessageBox::AcceptRole, MessageAnswer::Ok));
+    box.exec();
+    return MessageAnswer::Ok;
   }
-  int result = box.exec();
-  if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-  return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+  QPushButton* yes = add("&Yes", QMessageBox::YesRole, MessageAnswer::Yes);
+  add("&No", QMessageBox::NoRole, MessageAnswer::No);
+  box.setDefaultButton(yes);
+  box.exec();
+  return box.clickedButton() == yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
 std::string QtPlatform::AskText(const std::string& prompt, const std::string& title) {
@@ -126,14 +134,11 @@ void QtPlatform::StartNow(MediaChannel channel) {
   if (!p.wanted) return;
   if (!QFileInfo(p.path).isFile()) return;  // a missing file gives silence
   if (!p.player) {
-    p.player = std::make_unique<QMediaPlayer>();
-    p.output = std::make_unique<QAudioOutput>();
-    p.player->setAudioOutput(p.output.get());
+    p.player = LoadMusicPlayer(mediaFolder_.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                      : mediaFolder_);
   }
-  p.player->stop();
-  p.player->setSource(QUrl::fromLocalFile(p.path));
-  p.player->setLoops(p.loop ? QMediaPlayer::Infinite : 1);
-  p.player->play();
+  if (!p.player) return;  // no media module: silence
+  p.player->Play(p.path, p.loop);
 }
 
 void QtPlatform::PlayMedia(MediaChannel channel, const std::string& path, bool loop) {
@@ -168,7 +173,7 @@ void QtPlatform::StartWhenAWindowIsUp(MediaChannel channel, int waitedMs) {
 void QtPlatform::StopMedia(MediaChannel channel) {
   Player& p = PlayerFor(channel);
   p.wanted = false;
-  if (p.player) p.player->stop();
+  if (p.player) p.player->Stop();
 }
 
 PictureSize QtPlatform::PictureFileSize(const std::string& path) {

@@ -6,15 +6,13 @@
 
 #include "common/platform.h"
 
-class QMediaPlayer;
-class QAudioOutput;
-
 namespace velmora {
 
 class QtPlatform : public Platform {
  public:
-  // `programFolder`: the program's folder, where the single-copy lock lives.
-  explicit QtPlatform(QString programFolder);
+  // `programFolder`: the program's folder, where the single-copy lock lives. `mediaFolder`: where
+  // the media module lies; the folder of the running program when empty.
+  explicit QtPlatform(QString programFolder, QString mediaFolder = QString());
   ~QtPlatform() override;
 
   MessageAnswer ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
@@ -37,6 +35,7 @@ class QtPlatform : public Platform {
   void StartWhenAWindowIsUp(MediaChannel channel, int waitedMs);
 
   QString programFolder_;
+  QString mediaFolder_;
   // The single-copy lock: an advisory lock that the kernel lets go of when this copy ends, however
   // it ends. -1 until taken, or when no lock could be taken.
   int lockFd_ = -1;

@@ -26,7 +26,13 @@ namespace {
 constexpr int kRounds = 300;
 
 // A value that shows at once whether a line was cut: a round number and a fixed tail.
-std::string Value(long round) { return "R" + std::to_string(round) + "-" + std::string(600, 'v'); }
+std::string Value(long round) {
+  std::string value(1, 'R');
+  value += std::to_string(round);
+  value += '-';
+  value.append(600, 'v');
+  return value;
+}
 
 bool WholeValue(const std::string& value) {
   std::size_t dash = value.find('-');

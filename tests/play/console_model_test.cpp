@@ -37,7 +37,7 @@ TEST(ConsoleModel, ClosingOnlyHidesAndKeepsTheLog) {
   ConsoleModel console(game, platform);
   console.Load();
   console.Show();
-  console.CommandText = "x";
+  console.CommandText = 'x';
   console.ClickSend();
   const std::string log = console.ConsoleLog;
   EXPECT_FALSE(console.RequestClose());

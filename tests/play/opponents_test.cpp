@@ -22,7 +22,7 @@ using Bounds = std::pair<int32_t, int32_t>;
 // How an opponent stands at the start of its act. The defaults make a recognised neutral
 // opponent level with the player (both modifiers 0) on "Medium".
 struct Stand {
-  std::string alliance = "Not allied";
+  const char* alliance = "Not allied";
   int16_t esteem = 40;
   int16_t recognized = 1;
   int16_t trading = 0;
