@@ -12,26 +12,20 @@
 #include <map>
 #include <memory>
 
-#include "common/chance.h"
+#include "bench_game.h"
 #include "play/events.h"
 #include "play/gameplay_model.h"
 #include "play/gameplay_window.h"
 #include "stocked_game.h"
-#include "support/fake_platform.h"
 
 namespace velmora {
 namespace {
 
 void BM_EndTurnThroughTheWindow(benchmark::State& bench) {
-  GameWide game;
-  game.VictoryType = kNoVictory;
-  testing::FakePlatform platform;
-  Navigator navigator;
-  ClockChance chance;
-  DataFolder folder("/tmp");
-  GameContext context{game, platform, navigator, chance, folder};
+  BenchGame parts;
+  parts.game.VictoryType = kNoVictory;
   auto makeGame = [&] {
-    auto model = std::make_unique<GameplayModel>(context);
+    auto model = std::make_unique<GameplayModel>(parts.context);
     GameplayState& state = model->State();
     StockForManyTurns(state);
     return model;
@@ -93,14 +87,9 @@ class PaintLister : public QObject {
 };
 
 int ListPaints(int tab, int turns) {
-  GameWide game;
-  game.VictoryType = kNoVictory;
-  testing::FakePlatform platform;
-  Navigator navigator;
-  ClockChance chance;
-  DataFolder folder("/tmp");
-  GameContext context{game, platform, navigator, chance, folder};
-  GameplayModel model(context);
+  BenchGame parts;
+  parts.game.VictoryType = kNoVictory;
+  GameplayModel model(parts.context);
   StockForManyTurns(model.State());
   GameplayWindow window(model);
   window.Load();

@@ -4,26 +4,21 @@
 
 #include <QApplication>
 
-#include "common/chance.h"
+#include "bench_game.h"
 #include "offscreen_main.h"
 #include "play/events.h"
 #include "play/gameplay_window_events.h"
 #include "play/turn.h"
-#include "support/fake_platform.h"
 
 namespace velmora {
 namespace {
 
 void BM_EndTurnWithEventsTabRedraw(benchmark::State& bench) {
-  GameWide game;
+  BenchGame parts;
+  GameWide& game = parts.game;
   game.GameInProgress = 1;
   game.VictoryType = kAnyVictory;
   SetCounselorMessages(game);
-  testing::FakePlatform platform;
-  Navigator navigator;
-  ClockChance chance;
-  DataFolder folder("/tmp");
-  GameContext context{game, platform, navigator, chance, folder};
   BalanceSheet sheet;
   sheet.HealthBalance = -1;
   sheet.HappinessBalance = -1;
@@ -50,7 +45,7 @@ void BM_EndTurnWithEventsTabRedraw(benchmark::State& bench) {
     game.IA[1].Points = static_cast<int16_t>(turns % 600);
   }};
   for (auto _ : bench) {
-    EndTurn(state, sheet, context, hooks);
+    EndTurn(state, sheet, parts.context, hooks);
     Timer5(state);
     tab->Refresh();
     if (bench.range(0)) QApplication::processEvents();

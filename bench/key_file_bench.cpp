@@ -1,10 +1,11 @@
 // Key reads: one key from a file of 1,000,000 blank lines (target under 0.05 s), and the 24
-// reads of one realmling file of 10 MB, as the setup window makes them.
+// keys the setup window reads from a realmling file, one read each, from a file of 10 MB.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "common/key_file.h"
+#include "setup/catalogue.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -20,32 +21,7 @@ const testing::TempFolder& Folder() {
     // A realmling file of 10 MB: its keys after ten megabytes of lines the game does not know.
     std::string big = "[Velm]\r\n";
     while (big.size() < 10 * 1024 * 1024) big += "; a line the realmling tool never wrote\r\n";
-    for (const char* key : {"Name",
-                            "Map_Text",
-                            "Money",
-                            "Materials",
-                            "Food",
-                            "Population",
-                            "Technology",
-                            "Industry",
-                            "Culture",
-                            "Health",
-                            "Ecology",
-                            "Happiness",
-                            "Farms",
-                            "Hospitals",
-                            "State_Residence",
-                            "Political_System_ID",
-                            "Religion_ID",
-                            "Economic_Block_ID",
-                            "Facebook_Page",
-                            "Military",
-                            "Location_X",
-                            "Location_Y",
-                            "Image_Transparent",
-                            "Image_White"}) {
-      big += std::string(key) + "=1\r\n";
-    }
+    for (const KeyQuery& query : kRealmlingFileQueries) big += std::string(query.key) + "=1\r\n";
     folder.Write("big.dat", big);
   }
   return folder;
@@ -69,32 +45,10 @@ BENCHMARK(BM_ReadMissingKeyFromMillionBlankLines)->Unit(benchmark::kMillisecond)
 
 void BM_Read24KeysOfA10MbRealmlingFile(benchmark::State& state) {
   const std::string path = Folder().File("big.dat");
-  static const char* kKeys[] = {"Name",
-                                "Map_Text",
-                                "Money",
-                                "Materials",
-                                "Food",
-                                "Population",
-                                "Technology",
-                                "Industry",
-                                "Culture",
-                                "Health",
-                                "Ecology",
-                                "Happiness",
-                                "Farms",
-                                "Hospitals",
-                                "State_Residence",
-                                "Political_System_ID",
-                                "Religion_ID",
-                                "Economic_Block_ID",
-                                "Facebook_Page",
-                                "Military",
-                                "Location_X",
-                                "Location_Y",
-                                "Image_Transparent",
-                                "Image_White"};
   for (auto _ : state) {
-    for (const char* key : kKeys) benchmark::DoNotOptimize(Leer_Ini(path, key, ""));
+    for (const KeyQuery& query : kRealmlingFileQueries) {
+      benchmark::DoNotOptimize(Leer_Ini(path, query.key, ""));
+    }
   }
 }
 BENCHMARK(BM_Read24KeysOfA10MbRealmlingFile)->Unit(benchmark::kMillisecond);

@@ -14,13 +14,12 @@
 #include <memory>
 #include <string>
 
-#include "common/chance.h"
+#include "bench_game.h"
 #include "offscreen_main.h"
 #include "play/events.h"
 #include "play/gameplay_model.h"
 #include "play/gameplay_window.h"
 #include "stocked_game.h"
-#include "support/fake_platform.h"
 
 namespace velmora {
 namespace {
@@ -35,13 +34,7 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
-struct LongGame {
-  GameWide game;
-  testing::FakePlatform platform;
-  Navigator navigator;
-  ClockChance chance;
-  DataFolder folder{"/tmp"};
-  GameContext context{game, platform, navigator, chance, folder};
+struct LongGame : BenchGame {
   std::unique_ptr<GameplayModel> model;
   std::unique_ptr<GameplayWindow> window;
   QPushButton* endTurn = nullptr;

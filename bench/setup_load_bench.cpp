@@ -3,12 +3,9 @@
 // file, under 0.5 s with 100.
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
-
+#include "realmling_folders.h"
 #include "setup/setup_model.h"
 #include "support/fake_platform.h"
-#include "support/realmling_files.h"
 #include "support/recording_navigator.h"
 #include "support/temp_folder.h"
 
@@ -16,27 +13,11 @@ namespace {
 
 using namespace velmora;
 
-// One program folder per file count, made once: N valid realmlings, each with its two small
-// pictures.
-const testing::TempFolder& FolderWith(int files) {
-  static std::map<int, std::unique_ptr<testing::TempFolder>> folders;
-  auto& folder = folders[files];
-  if (!folder) {
-    folder = std::make_unique<testing::TempFolder>();
-    folder->Write("profiles/Default.prfl", "[Velm]\nMap=6\n");
-    static const char* kRegions[] = {
-        "Africa", "Central/North America", "South America", "Asia", "Europe", "Oceania"};
-    for (int i = 0; i < files; ++i) {
-      std::string name = "Realm" + std::to_string(10000 + i);
-      testing::WriteRealmlingFile(*folder, name, testing::RealmlingKeys(name, kRegions[i % 6]));
-    }
-  }
-  return *folder;
-}
-
 void BM_SetupLoad(benchmark::State& state) {
   const int files = static_cast<int>(state.range(0));
-  DataFolder data(FolderWith(files).Path());
+  const testing::TempFolder& folder = FolderWithRealmlings(files);
+  folder.Write("profiles/Default.prfl", "[Velm]\nMap=6\n");
+  DataFolder data(folder.Path());
   testing::FakePlatform platform;
   testing::RecordingNavigator navigator;
   GameWide game;

@@ -2,11 +2,9 @@
 // scoreboard, turn advance. Chance is the game's own clock-seeded source.
 #include <benchmark/benchmark.h>
 
-#include "common/chance.h"
+#include "bench_game.h"
 #include "play/events.h"
 #include "play/turn.h"
-#include "support/fake_platform.h"
-#include "support/recording_navigator.h"
 
 namespace velmora {
 namespace {
@@ -30,14 +28,10 @@ GameplayState StartState(GameWide& game) {
 }
 
 void BM_EndTurn(benchmark::State& bench) {
-  GameWide game;
+  BenchGame parts;
+  GameWide& game = parts.game;
   game.GameInProgress = 1;
   game.VictoryType = kAnyVictory;
-  testing::FakePlatform platform;
-  Navigator navigator;
-  ClockChance chance;
-  DataFolder folder("/tmp");
-  GameContext context{game, platform, navigator, chance, folder};
   BalanceSheet sheet;
   sheet.PopulationBalance = 3;
   sheet.FoodBalance = -5;
@@ -48,7 +42,7 @@ void BM_EndTurn(benchmark::State& bench) {
   GameplayState state = StartState(game);
   int turns = 0;
   for (auto _ : bench) {
-    EndTurn(state, sheet, context);
+    EndTurn(state, sheet, parts.context);
     // A game of a few hundred turns, then a fresh one: the events list stays game-sized.
     if (++turns == 500) {
       bench.PauseTiming();

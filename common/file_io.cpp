@@ -312,14 +312,6 @@ std::string TemporaryFileFor(const std::string& target) {
   return slash == std::string::npos ? temporary : target.substr(0, slash + 1) + temporary;
 }
 
-bool ReadRegularFile(const std::string& path, std::string& content) {
-  RegularFile file(path);
-  TextOutput all(UINT64_MAX);
-  if (!file.Opened() || !file.Visit(0, RegularFile::kToEnd, all)) return false;
-  content = std::move(all.text);
-  return true;
-}
-
 std::string WriteTarget(const std::string& path) {
   std::string current = path;
   for (int step = 0; step < kMostLinks; ++step) {

@@ -65,10 +65,6 @@ class RegularFile {
   std::unique_ptr<char[]> piece_;
 };
 
-// The whole content of the regular file at `path` (symbolic links followed); false when it is
-// missing, is no regular file or cannot be read.
-bool ReadRegularFile(const std::string& path, std::string& content);
-
 // Where a write to `path` lands: the end of its chain of symbolic links, so that a linked file is
 // written through and the link stays a link. `path` itself when it is no link.
 std::string WriteTarget(const std::string& path);

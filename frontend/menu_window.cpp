@@ -47,7 +47,7 @@ MenuWindow::MenuWindow(MenuModel& model, QWidget* parent)
   QPushButton* creator = AddButton("VelmCreator_btn", 3);
   QPushButton* credits = AddButton("CreditsAndHelp_btn", 4);
   QPushButton* quit = AddButton("QuitVelm_btn", 5);
-  loadGame->setEnabled(false);
+  loadGame->setEnabled(model_.LoadGameEnabled());
   connect(newGame, &QPushButton::clicked, this, [this] { model_.ClickNewGame(); });
   connect(options, &QPushButton::clicked, this, [this] { model_.ClickOptions(); });
   connect(creator, &QPushButton::clicked, this, [this] { model_.ClickCreator(); });

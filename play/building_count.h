@@ -7,10 +7,7 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
-#include <iosfwd>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace velmora {
 
@@ -37,10 +34,6 @@ class BuildingCount {
     static_assert(kPartsPerBuilding % 20 == 0);
     return FromParts(n * (kPartsPerBuilding / 20));
   }
-  // Decimal text with at most two decimals that lands on a twentieth ("0.25", "-4.05", "3");
-  // nothing for anything else.
-  static std::optional<BuildingCount> Parse(std::string_view text);
-
   constexpr int64_t Parts() const { return parts_; }
   // The nearest whole number, a half going to the even neighbour (2.5 -> 2, -0.5 -> 0).
   int64_t Rounded() const;
@@ -61,8 +54,5 @@ class BuildingCount {
  private:
   int64_t parts_ = 0;
 };
-
-// For test messages.
-std::ostream& operator<<(std::ostream& out, BuildingCount count);
 
 }  // namespace velmora

@@ -80,35 +80,6 @@ struct RealmlingFileKeys {
   std::string whiteName;
 };
 
-// The keys a realmling file is read for, with the defaults of a missing key, in the order of
-// the columns they fill.
-constexpr std::array<KeyQuery, 24> kRealmlingFileQueries = {{
-    {"Name", ""},
-    {"Map_Text", "World"},
-    {"Money", "0"},
-    {"Materials", "0"},
-    {"Food", "0"},
-    {"Population", "0"},
-    {"Technology", "0"},
-    {"Industry", "0"},
-    {"Culture", "0"},
-    {"Health", "0"},
-    {"Ecology", "0"},
-    {"Happiness", "0"},
-    {"Farms", "00"},
-    {"Hospitals", "00"},
-    {"State_Residence", "00"},
-    {"Political_System_ID", ""},
-    {"Religion_ID", ""},
-    {"Economic_Block_ID", ""},
-    {"Facebook_Page", ""},
-    {"Military", "0"},
-    {"Location_X", "0"},
-    {"Location_Y", "0"},
-    {"Image_Transparent", ""},
-    {"Image_White", ""},
-}};
-
 // All 24 keys from one reading of the file.
 RealmlingFileKeys ReadRealmlingFileKeys(const std::string& path) {
   std::vector<std::string> read = ReadKeys(path, kRealmlingFileQueries);

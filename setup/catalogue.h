@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/data_folder.h"
+#include "common/key_file.h"
 #include "common/platform.h"
 #include "setup/builtin_realmlings.h"
 
@@ -47,6 +48,35 @@ inline constexpr std::array<std::string_view, kCatalogueColumnCount> kCatalogueC
     "Military strength", "Location X",       "Location Y"};
 
 using CatalogueRow = std::array<std::string, kCatalogueColumnCount>;
+
+// The keys a realmling file is read for, with the defaults of a missing key, in the order of
+// the columns they fill.
+inline constexpr std::array<KeyQuery, 24> kRealmlingFileQueries = {{
+    {"Name", ""},
+    {"Map_Text", "World"},
+    {"Money", "0"},
+    {"Materials", "0"},
+    {"Food", "0"},
+    {"Population", "0"},
+    {"Technology", "0"},
+    {"Industry", "0"},
+    {"Culture", "0"},
+    {"Health", "0"},
+    {"Ecology", "0"},
+    {"Happiness", "0"},
+    {"Farms", "00"},
+    {"Hospitals", "00"},
+    {"State_Residence", "00"},
+    {"Political_System_ID", ""},
+    {"Religion_ID", ""},
+    {"Economic_Block_ID", ""},
+    {"Facebook_Page", ""},
+    {"Military", "0"},
+    {"Location_X", "0"},
+    {"Location_Y", "0"},
+    {"Image_Transparent", ""},
+    {"Image_White", ""},
+}};
 
 // A realmling's picture: a built-in one is the program's own picture for its ID (the view finds
 // it by ID); a file realmling's is the file it was read from, with its size in pixels.

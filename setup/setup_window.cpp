@@ -434,10 +434,6 @@ void SetupWindow::RefreshOpponents() {
   players_->setCurrentItem(players_->topLevelItem(model_->opponentSelected));
 }
 
-QPixmap SetupWindow::RealmlingPixmap(int id) {
-  return pictures::Render(PortraitPicture(id), QSize(kPortrait, kPortrait), 1.0);
-}
-
 QPixmap SetupWindow::RealmlingIcon(int id, qreal pixelRatio) {
   const qreal ratio = pixelRatio > 0 ? pixelRatio : 1.0;
   const qint64 key = static_cast<qint64>(id) * 1000 + std::lround(ratio * 100);

@@ -33,8 +33,6 @@ class SetupWindow : public QWidget {
   // What "Start!" does; the game start sets it.
   std::function<void()> onStart;
 
-  // The setup picture of a realmling: its portrait fitted into 84 by 84, proportions kept.
-  QPixmap RealmlingPixmap(int id);
   // The realmling list's small icon of a realmling, 32 by 32 in the window's own units and as
   // sharp as the screen's pixel ratio allows; made the first time a row shows it.
   QPixmap RealmlingIcon(int id, qreal pixelRatio);

@@ -31,12 +31,9 @@ inline QString Portrait(int id) { return QString::fromStdString(PortraitRef(id))
 inline QString Marker(int id) { return QString::fromStdString(MarkerRef(id)); }
 // Maps in MapIndex order, 600 by 440.
 inline QString Map(int mapIndex) { return QStringLiteral(":/maps/map_%1.png").arg(mapIndex); }
-// Resource icons in ResourceIndex order: 16 by 16, and 32 by 32 for the cards.
+// Resource icons in ResourceIndex order, 16 by 16.
 inline QString ResourceIcon(int index) {
   return QStringLiteral(":/icons/resource_%1.png").arg(index);
-}
-inline QString ResourceIconLarge(int index) {
-  return QStringLiteral(":/icons/resource_%1_32.png").arg(index);
 }
 inline QString Building(int kind) {
   return QStringLiteral(":/buildings/building_%1.png").arg(kind);

@@ -44,13 +44,4 @@ void TrimSystemMenu(QWidget* window, bool removeClose, bool removeSize, bool rem
   if (visible) window->show();
 }
 
-bool RefusesUserClose(const QWidget* window) {
-  for (QObject* child : window->children()) {
-    if (auto* guard = qobject_cast<WindowGuard*>(child)) {
-      if (guard->refuseClose()) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace velmora

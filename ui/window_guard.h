@@ -11,9 +11,6 @@ namespace velmora {
 
 void TrimSystemMenu(QWidget* window, bool removeClose, bool removeSize, bool removeMove);
 
-// Whether a close request that did not come from the program is refused for `window`.
-bool RefusesUserClose(const QWidget* window);
-
 class WindowGuard : public QObject {
   Q_OBJECT
  public:

@@ -185,8 +185,7 @@ TEST(KeyFileReach, InAReadOnlyFolderAFileThatMayBeWrittenIsWrittenInPlace) {
     if (!Grabar_Ini(config, "Player", "Bo").Ok()) return "the shorter name failed";
     const KeyValue keys[] = {{"Language", "English.lang"}, {"Extra", "1"}};
     if (!WriteKeys(config, keys).Ok()) return "the two keys failed";
-    std::string content;
-    ReadRegularFile(config, content);
+    std::string content = testing::FileContent(config).value_or("");
     if (content != "[Velm]\r\nLanguage=English.lang\r\nPlayer=Bo\r\nExtra=1\r\n") {
       return "config.ini holds " + content;
     }
@@ -197,11 +196,11 @@ TEST(KeyFileReach, InAReadOnlyFolderAFileThatMayBeWrittenIsWrittenInPlace) {
     }
     if (Grabar_Ini(game + "/locked.ini", "Player", "Bo").Ok())
       return "a read-only file was written";
-    ReadRegularFile(game + "/locked.ini", content);
+    content = testing::FileContent(game + "/locked.ini").value_or("");
     if (content != "[Velm]\r\nPlayer=Ann\r\n") return "locked.ini holds " + content;
     // A picture copy likewise: over a file the player may write, in place; no new file.
     if (!CopyFileReplacing(game + "/picture.gif", game + "/config.ini")) return "no copy in place";
-    ReadRegularFile(game + "/config.ini", content);
+    content = testing::FileContent(game + "/config.ini").value_or("");
     if (content != "GIF89a, shorter") return "the copy holds " + content;
     if (CopyFileReplacing(game + "/picture.gif", game + "/new.gif")) return "a new copy was made";
     return {};

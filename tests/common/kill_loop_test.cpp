@@ -44,9 +44,7 @@ bool WholeValue(const std::string& value) {
 }
 
 std::string ReadAll(const std::string& path) {
-  std::string content;
-  if (!ReadRegularFile(path, content)) return "<missing>";
-  return content;
+  return testing::FileContent(path).value_or("<missing>");
 }
 
 // The child: writes every file again and again until it is killed, starting at step `first`

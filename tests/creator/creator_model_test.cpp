@@ -21,6 +21,13 @@ class CreatorModelTest : public ::testing::Test, public CreatorFixture {
     return std::filesystem::exists(folder.File(relative));
   }
   const testing::ShownMessage& LastMessage() const { return platform.messages.back(); }
+  // Generate for `name` with both pictures chosen, the messages of earlier rounds forgotten.
+  void GenerateNamed(const std::string& name) {
+    platform.messages.clear();
+    model.name = name;
+    ChooseBoth();
+    model.ClickGenerate();
+  }
 };
 
 TEST_F(CreatorModelTest, LoadSetsTheFirstChoices) {
@@ -177,10 +184,7 @@ TEST_F(CreatorModelTest, NameThatCannotNameFilesWritesNothing) {
                                "\"quoted\"",
                                "\xD0\xA0\xD0\xBE\xD1\x81"};  // Cyrillic
   for (const std::string& name : names) {
-    platform.messages.clear();
-    model.name = name;
-    ChooseBoth();
-    model.ClickGenerate();
+    GenerateNamed(name);
     ASSERT_EQ(platform.messages.size(), 1u) << name;
     EXPECT_EQ(LastMessage().icon, MessageIcon::Critical) << name;
     EXPECT_EQ(LastMessage().title, "Velmora");
@@ -198,10 +202,7 @@ TEST_F(CreatorModelTest, WesternLettersAndTheDesignNameAreWritten) {
                            "Espa\xC3\xB1"
                            "a Nueva",
                            "C\xC3\xB4te d'Or", "R-2 (new)"}) {
-    platform.messages.clear();
-    model.name = name;
-    ChooseBoth();
-    model.ClickGenerate();
+    GenerateNamed(name);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(LastMessage().icon, MessageIcon::Information) << name;
     EXPECT_EQ(Leer_Ini(folder.File("realmlings/" + std::string(name) + ".dat"), "Name", ""), name);
@@ -327,10 +328,7 @@ TEST_F(CreatorModelTest, KeyFileThatCannotBeWrittenIsReported) {
   std::filesystem::create_directory(folder.File("realmlings/Foldered.dat"));
   std::filesystem::create_symlink("Looped.dat", folder.File("realmlings/Looped.dat"));
   for (const char* name : {"Piped", "Foldered", "Looped"}) {
-    platform.messages.clear();
-    model.name = name;
-    ChooseBoth();
-    model.ClickGenerate();
+    GenerateNamed(name);
     ASSERT_EQ(platform.messages.size(), 1u) << name;
     EXPECT_EQ(LastMessage().icon, MessageIcon::Critical) << name;
     EXPECT_EQ(LastMessage().text.rfind("The realmling was not generated. Could not write " +

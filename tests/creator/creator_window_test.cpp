@@ -19,6 +19,7 @@
 #include "common/key_file.h"
 #include "creator/location_window.h"
 #include "support/fake_platform.h"
+#include "support/find_control.h"
 #include "support/realmling_files.h"
 #include "support/temp_folder.h"
 #include "ui/twips.h"
@@ -28,14 +29,8 @@ namespace velmora {
 namespace {
 
 using testing::FakePlatform;
+using testing::Find;
 using testing::TempFolder;
-
-template <typename T>
-T* Find(QWidget& window, const QString& name) {
-  T* widget = window.findChild<T*>(name);
-  EXPECT_NE(widget, nullptr) << name.toStdString();
-  return widget;
-}
 
 class CreatorWindowTest : public ::testing::Test {
  protected:

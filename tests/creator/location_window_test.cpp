@@ -16,6 +16,7 @@
 #include "play/gameplay_window_markers.h"
 #include "setup/builtin_realmlings.h"
 #include "support/fake_platform.h"
+#include "support/find_control.h"
 #include "support/realmling_files.h"
 #include "support/temp_folder.h"
 #include "ui/pictures.h"
@@ -26,14 +27,8 @@ namespace velmora {
 namespace {
 
 using testing::FakePlatform;
+using testing::Find;
 using testing::TempFolder;
-
-template <typename T>
-T* Find(QWidget& window, const char* name) {
-  T* widget = window.findChild<T*>(name);
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
 
 class LocationWindowTest : public ::testing::Test {
  protected:

@@ -14,6 +14,7 @@
 #include "frontend/menu_window.h"
 #include "frontend/options_window.h"
 #include "support/fake_platform.h"
+#include "support/find_control.h"
 #include "support/recording_navigator.h"
 #include "support/temp_folder.h"
 #include "ui/widgets.h"
@@ -22,25 +23,25 @@ namespace velmora {
 namespace {
 
 using testing::FakePlatform;
+using testing::Find;
 using testing::RecordingNavigator;
 using testing::TempFolder;
 
-template <typename T>
-T* Find(QWidget& window, const char* name) {
-  T* widget = window.findChild<T*>(name);
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
-
-TEST(MenuWindow, ButtonsAreFoundByNameAndClickThroughTheModel) {
+// The menu's model on a fresh program folder with a scripted platform and navigator; each test
+// writes what its folder holds before the model's Load.
+class MenuWindowTest : public ::testing::Test {
+ protected:
   TempFolder temp;
-  temp.Write("config.ini", "[Velm]\nLanguage=Mine.lang\n");
-  temp.Write("languages/Mine.lang", "[Velm]\nOptions_btn=Opciones\n");
-  DataFolder folder(temp.Path());
+  DataFolder folder{temp.Path()};
   GameWide game;
   FakePlatform platform;
   RecordingNavigator navigator;
-  MenuModel model(game, folder, platform, navigator);
+  MenuModel model{game, folder, platform, navigator};
+};
+
+TEST_F(MenuWindowTest, ButtonsAreFoundByNameAndClickThroughTheModel) {
+  temp.Write("config.ini", "[Velm]\nLanguage=Mine.lang\n");
+  temp.Write("languages/Mine.lang", "[Velm]\nOptions_btn=Opciones\n");
   MenuWindow window(model);
   ASSERT_TRUE(model.Load());
   window.Refresh();
@@ -68,13 +69,7 @@ TEST(MenuWindow, ButtonsAreFoundByNameAndClickThroughTheModel) {
 
 // Each menu button with the focus answers Enter and keypad Enter as its click; a disabled one
 // answers nothing.
-TEST(MenuWindow, TheFocusedButtonAnswersEnter) {
-  TempFolder temp;
-  DataFolder folder(temp.Path());
-  GameWide game;
-  FakePlatform platform;
-  RecordingNavigator navigator;
-  MenuModel model(game, folder, platform, navigator);
+TEST_F(MenuWindowTest, TheFocusedButtonAnswersEnter) {
   MenuWindow window(model);
   ASSERT_TRUE(model.Load());
   window.Refresh();
@@ -106,13 +101,7 @@ TEST(MenuWindow, TheFocusedButtonAnswersEnter) {
   }
 }
 
-TEST(MenuWindow, CloseFromTheWindowManagerQuitsLikeQuitVelm) {
-  TempFolder temp;
-  DataFolder folder(temp.Path());
-  GameWide game;
-  FakePlatform platform;
-  RecordingNavigator navigator;
-  MenuModel model(game, folder, platform, navigator);
+TEST_F(MenuWindowTest, CloseFromTheWindowManagerQuitsLikeQuitVelm) {
   ASSERT_TRUE(model.Load());
   MenuWindow window(model);
   window.show();

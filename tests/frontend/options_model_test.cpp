@@ -16,16 +16,21 @@ namespace {
 using testing::FakePlatform;
 using testing::TempFolder;
 
-TEST(Options, ListsEnglishFirstThenTheLanguageFilesByName) {
+// The options' model on a fresh program folder; each test writes what the folder holds first.
+class OptionsModelTest : public ::testing::Test {
+ protected:
   TempFolder temp;
+  DataFolder folder{temp.Path()};
+  FakePlatform platform;
+  OptionsModel options{folder, platform};
+};
+
+TEST_F(OptionsModelTest, ListsEnglishFirstThenTheLanguageFilesByName) {
   temp.Write("languages/Zulu.lang", "");
   temp.Write("languages/English.lang", "");
   temp.Write("languages/Deutsch.lang", "");
   temp.Write("languages/notes.txt", "");
   temp.Write("config.ini", "[Velm]\nLanguage=Zulu.lang\n");
-  DataFolder folder(temp.Path());
-  FakePlatform platform;
-  OptionsModel options(folder, platform);
   options.Load();
   EXPECT_EQ(options.languages, (std::vector<std::string>{"English.lang", "Deutsch.lang",
                                                          "English.lang", "Zulu.lang"}));
@@ -33,21 +38,13 @@ TEST(Options, ListsEnglishFirstThenTheLanguageFilesByName) {
   EXPECT_EQ(options.playerName, "Player1");
 }
 
-TEST(Options, WithoutALanguagesFolderOnlyEnglishIsListed) {
-  TempFolder temp;
-  DataFolder folder(temp.Path());
-  FakePlatform platform;
-  OptionsModel options(folder, platform);
+TEST_F(OptionsModelTest, WithoutALanguagesFolderOnlyEnglishIsListed) {
   options.Load();
   EXPECT_EQ(options.languages, (std::vector<std::string>{"English.lang"}));
 }
 
-TEST(Options, StoresTheLanguageAndConfirms) {
-  TempFolder temp;
+TEST_F(OptionsModelTest, StoresTheLanguageAndConfirms) {
   temp.Write("languages/Deutsch.lang", "");
-  DataFolder folder(temp.Path());
-  FakePlatform platform;
-  OptionsModel options(folder, platform);
   options.Load();
   options.selectedLanguage = 1;
   options.ClickSetLanguage();
@@ -58,11 +55,7 @@ TEST(Options, StoresTheLanguageAndConfirms) {
   EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
 }
 
-TEST(Options, StoresAnEmptyPlayerNameAsAnEmptyValue) {
-  TempFolder temp;
-  DataFolder folder(temp.Path());
-  FakePlatform platform;
-  OptionsModel options(folder, platform);
+TEST_F(OptionsModelTest, StoresAnEmptyPlayerNameAsAnEmptyValue) {
   options.Load();
   options.playerName = "";
   options.ClickSetPlayerName();
@@ -103,12 +96,8 @@ TEST(Options, InAReadOnlyFolderAWritableConfigIsStored) {
 
 // Where config.ini cannot be written at all, both buttons say so with the critical icon and
 // never confirm: "Set language" with the failure's own description.
-TEST(Options, AWriteThatCannotBeDoneIsReportedNotConfirmed) {
-  TempFolder temp;
+TEST_F(OptionsModelTest, AWriteThatCannotBeDoneIsReportedNotConfirmed) {
   std::filesystem::create_directories(temp.File("config.ini"));  // a folder of that name
-  DataFolder folder(temp.Path());
-  FakePlatform platform;
-  OptionsModel options(folder, platform);
   options.Load();
   options.ClickSetPlayerName();
   options.ClickSetLanguage();

@@ -15,9 +15,9 @@
 #include "play/turn.h"
 #include "support/scripted_chance.h"
 #include "support/temp_folder.h"
+#include "support/window_guards.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
-#include "ui/window_guard.h"
 
 namespace velmora {
 namespace {
@@ -74,7 +74,7 @@ TEST_F(BattleWindowTest, AFixedUnmovableWindowThatOnlyItsButtonCloses) {
   EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.isModal());
-  EXPECT_TRUE(RefusesUserClose(&window));
+  EXPECT_TRUE(testing::RefusesUserClose(&window));
 
   window.show();
   QTest::keyClick(&window, Qt::Key_Escape);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "support/building_counts.h"
+
 namespace velmora {
 namespace {
 
@@ -26,7 +28,7 @@ TEST(BuildingCount, ReadsRoundsAndShowsTheDecimalItIs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    std::optional<BuildingCount> count = BuildingCount::Parse(c.text);
+    std::optional<BuildingCount> count = testing::ParseBuildingCount(c.text);
     ASSERT_TRUE(count.has_value());
     EXPECT_EQ(*count, BuildingCount::Twentieths(c.twentieths));
     EXPECT_EQ(count->Rounded(), c.rounded);
@@ -37,7 +39,7 @@ TEST(BuildingCount, ReadsRoundsAndShowsTheDecimalItIs) {
 TEST(BuildingCount, TextThatIsNoTwentiethIsNoCount) {
   for (const char* text : {"", " ", "-", ".", "0.01", "0.125", "0.07", "1e2", "abc", "1.2.3", "--1",
                            "1 000", "1234567890123456"}) {
-    EXPECT_FALSE(BuildingCount::Parse(text).has_value()) << text;
+    EXPECT_FALSE(testing::ParseBuildingCount(text).has_value()) << text;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/building_counts.h"
 #include "support/fake_platform.h"
 #include "support/game_parts.h"
 #include "support/recording_navigator.h"

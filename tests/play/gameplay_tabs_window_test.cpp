@@ -18,6 +18,7 @@
 #include "play/gameplay_window_units.h"
 #include "play/improvement_tables.h"
 #include "support/fake_platform.h"
+#include "support/find_control.h"
 #include "support/temp_folder.h"
 #include "ui/twips.h"
 
@@ -25,13 +26,7 @@ namespace velmora {
 namespace {
 
 using testing::FakePlatform;
-
-template <typename T>
-T* Find(const QWidget& parent, const QString& name) {
-  T* widget = parent.findChild<T*>(name);
-  EXPECT_NE(widget, nullptr) << name.toStdString();
-  return widget;
-}
+using testing::Find;
 
 // Saves a picture of a tab when VELMORA_SCREENSHOTS names a folder, to look at by eye.
 void Shot(QWidget& tab, const char* name) {

@@ -16,6 +16,7 @@
 
 #include "support/building_counts.h"
 #include "support/fake_platform.h"
+#include "support/find_control.h"
 #include "support/game_parts.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_chance.h"
@@ -37,9 +38,7 @@ class GameplayWindowTest : public ::testing::Test, protected testing::GameParts 
 
   template <typename T>
   T* Find(const QString& name) {
-    T* widget = window->findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
+    return testing::Find<T>(*window, name);
   }
   QString BoxText(const QString& name) { return Find<QLineEdit>(name)->text(); }
   void Tick(GameTimer timer) { window->RunTimer(timer); }

@@ -675,7 +675,7 @@ TEST_F(StartFixture, EveryCreatorStartGivesItsAttributesBack) {
       ASSERT_EQ(state.Resource(kCulture), 100 - industry) << technology << "/" << industry;
       for (int kind : {kFactory, kLaboratory, kUniversity}) {
         const std::string shown = state.Building(kind).Text();
-        ASSERT_EQ(BuildingCount::Parse(shown), state.Building(kind)) << shown;
+        ASSERT_EQ(testing::ParseBuildingCount(shown), state.Building(kind)) << shown;
         const auto point = shown.find('.');
         ASSERT_TRUE(point == std::string::npos || shown.size() - point <= 3) << shown;
       }

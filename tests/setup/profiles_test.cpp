@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "setup/setup_model.h"
-#include "support/fake_platform.h"
 #include "support/realmling_files.h"
-#include "support/recording_navigator.h"
-#include "support/temp_folder.h"
+#include "support/setup_parts.h"
 
 namespace velmora {
 namespace {
 
-class ProfilesTest : public ::testing::Test {
+class ProfilesTest : public ::testing::Test, protected testing::SetupParts {
  protected:
   void SetUp() override {
     folder.Write("profiles/.keep", "");
@@ -26,11 +24,6 @@ class ProfilesTest : public ::testing::Test {
     model.ClickSaveProfile();
   }
 
-  testing::TempFolder folder;
-  DataFolder data{folder.Path()};
-  testing::FakePlatform platform;
-  testing::RecordingNavigator navigator;
-  GameWide game;
   SelectrealmlingModel model{game, data, platform, navigator};
 };
 

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fake_platform.h"
 #include "support/realmling_files.h"
-#include "support/recording_navigator.h"
-#include "support/temp_folder.h"
+#include "support/setup_parts.h"
 
 namespace velmora {
 namespace {
@@ -13,7 +11,7 @@ namespace {
 using testing::RealmlingKeys;
 using testing::WriteRealmlingFile;
 
-class SetupModelTest : public ::testing::Test {
+class SetupModelTest : public ::testing::Test, protected testing::SetupParts {
  protected:
   SelectrealmlingModel& Loaded() {
     model.Load();
@@ -27,11 +25,6 @@ class SetupModelTest : public ::testing::Test {
     return -1;
   }
 
-  testing::TempFolder folder;
-  DataFolder data{folder.Path()};
-  testing::FakePlatform platform;
-  testing::RecordingNavigator navigator;
-  GameWide game;
   SelectrealmlingModel model{game, data, platform, navigator};
 };
 

@@ -15,18 +15,18 @@
 #include <QTreeWidget>
 
 #include "app/application.h"
-#include "support/fake_platform.h"
+#include "support/find_control.h"
 #include "support/realmling_files.h"
-#include "support/recording_navigator.h"
+#include "support/setup_parts.h"
 #include "support/temp_folder.h"
+#include "support/window_guards.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
-#include "ui/window_guard.h"
 
 namespace velmora {
 namespace {
 
-class SetupWindowTest : public ::testing::Test {
+class SetupWindowTest : public ::testing::Test, protected testing::SetupParts {
  protected:
   SetupWindow& Open() {
     window = std::make_unique<SetupWindow>(
@@ -40,9 +40,7 @@ class SetupWindowTest : public ::testing::Test {
   }
   template <typename T>
   T* Find(const char* name) {
-    T* control = window->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
+    return testing::Find<T>(*window, name);
   }
   QTreeView* Realmlings() { return Find<QTreeView>("Realmlings_lst"); }
   static QString Cell(QTreeView* list, int row, int column = 0) {
@@ -57,11 +55,6 @@ class SetupWindowTest : public ::testing::Test {
     window->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
   }
 
-  testing::TempFolder folder;
-  DataFolder data{folder.Path()};
-  testing::FakePlatform platform;
-  testing::RecordingNavigator navigator;
-  GameWide game;
   std::unique_ptr<SetupWindow> window;
 };
 
@@ -96,7 +89,7 @@ TEST_F(SetupWindowTest, ControlsStandWhereTheyBelong) {
   EXPECT_EQ(Find<QLabel>("Label1")->text(), "Game loading may take several seconds.");
   EXPECT_EQ(Find<QLabel>("Label4(4)")->text(), "AIs difficulty:");
   EXPECT_EQ(Find<QTreeWidget>("Players_lst")->toolTip(), "Click to change IA properties");
-  EXPECT_TRUE(RefusesUserClose(window.get()));
+  EXPECT_TRUE(testing::RefusesUserClose(window.get()));
   Shoot("setup_world");
 }
 
@@ -297,11 +290,13 @@ TEST_F(SetupWindowTest, FileRealmlingPictureIsFittedKeepingItsProportions) {
   QTreeView* list = Realmlings();
   ASSERT_EQ(list->model()->rowCount(), 196);
   EXPECT_EQ(Cell(list, 195), "Wideland");
-  QImage picture = window->RealmlingPixmap(196).toImage();
-  EXPECT_EQ(picture.size(), QSize(84, 84));
-  // 168 by 42 becomes 84 by 21, centred: white above and below, the picture's green between.
-  EXPECT_EQ(picture.pixelColor(42, 10), QColor(Qt::white));
-  QColor middle = picture.pixelColor(42, 42);
+  // The list's icon, as the row shows it on a screen of pixel ratio 1.
+  QImage picture = window->RealmlingIcon(196, 1.0).toImage();
+  EXPECT_EQ(picture.size(), QSize(32, 32));
+  // 168 by 42 becomes 32 by 8, centred: white above and below, the picture's green between.
+  EXPECT_EQ(picture.pixelColor(16, 4), QColor(Qt::white));
+  EXPECT_EQ(picture.pixelColor(16, 27), QColor(Qt::white));
+  QColor middle = picture.pixelColor(16, 16);
   EXPECT_GT(middle.green(), middle.red());
 }
 

@@ -1,17 +1,24 @@
 #pragma once
 // Building counts written in tests as the decimals they are: Count("0.25").
-#include <stdexcept>
-#include <string>
+#include <iosfwd>
+#include <optional>
 #include <string_view>
 
 #include "play/building_count.h"
 
-namespace velmora::testing {
+namespace velmora {
 
-inline BuildingCount Count(std::string_view text) {
-  auto count = BuildingCount::Parse(text);
-  if (!count) throw std::invalid_argument("not a building count: " + std::string(text));
-  return *count;
-}
+// Shows a count in a failed expectation as its decimal.
+std::ostream& operator<<(std::ostream& out, BuildingCount count);
 
-}  // namespace velmora::testing
+namespace testing {
+
+// Decimal text with at most two decimals that lands on a twentieth ("0.25", "-4.05", "3");
+// nothing for anything else.
+std::optional<BuildingCount> ParseBuildingCount(std::string_view text);
+
+// The count that `text` is; throws for text that is no count, so a slip in a test's table shows.
+BuildingCount Count(std::string_view text);
+
+}  // namespace testing
+}  // namespace velmora

@@ -27,7 +27,12 @@ void TempFolder::Write(const std::string& relative, const std::string& content) 
 }
 
 std::string TempFolder::Read(const std::string& relative) const {
-  std::ifstream in(File(relative), std::ios::binary);
+  return FileContent(File(relative)).value_or("");
+}
+
+std::optional<std::string> FileContent(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
   std::stringstream buffer;
   buffer << in.rdbuf();
   return buffer.str();

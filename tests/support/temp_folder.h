@@ -2,6 +2,7 @@
 // A fresh program folder for one test, removed afterwards.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace velmora::testing {
@@ -22,5 +23,8 @@ class TempFolder {
  private:
   std::string path_;
 };
+
+// The whole content of the file at `path`; nothing when it cannot be opened.
+std::optional<std::string> FileContent(const std::string& path);
 
 }  // namespace velmora::testing

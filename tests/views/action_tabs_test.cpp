@@ -10,6 +10,7 @@
 
 #include "play/gameplay_window.h"
 #include "support/fake_platform.h"
+#include "support/find_control.h"
 #include "support/game_parts.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_chance.h"
@@ -33,9 +34,7 @@ class ActionTabsTest : public ::testing::Test, protected testing::GameParts {
 
   template <typename T>
   T* Find(const QString& name) {
-    T* widget = window->findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
+    return testing::Find<T>(*window, name);
   }
   // The construction tick first, as it runs every millisecond, then the given timer.
   void Tick(GameTimer timer) {

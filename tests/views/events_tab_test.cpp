@@ -20,6 +20,7 @@
 #include "play/events.h"
 #include "play/gameplay_window_events.h"
 #include "play/turn.h"
+#include "support/find_control.h"
 #include "ui/cached_cells.h"
 #include "ui/twips.h"
 
@@ -77,9 +78,7 @@ class EventsTabTest : public ::testing::Test {
   }
   template <typename T>
   T* Find(const char* name) {
-    T* widget = tab.findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return testing::Find<T>(tab, name);
   }
   QTableView* Events() { return Find<QTableView>("EventsAndScoreboard_lst(0)"); }
   QTreeWidget* Scores() { return Find<QTreeWidget>("EventsAndScoreboard_lst(1)"); }

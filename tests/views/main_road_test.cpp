@@ -14,24 +14,19 @@
 #include "play/gameplay_window.h"
 #include "setup/setup_window.h"
 #include "support/fake_platform.h"
+#include "support/find_control.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
 namespace {
 
 using testing::FakePlatform;
+using testing::Find;
 using testing::TempFolder;
 
 void Settle() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
-}
-
-template <typename T>
-T* Find(QWidget* window, const char* name) {
-  T* widget = window->findChild<T*>(name);
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
 }
 
 QWidget* TopLevel(const char* name) {
@@ -51,7 +46,7 @@ TEST(MainRoad, FromTheMenuToAWonGameAndBack) {
   EXPECT_EQ(platform.messages.at(0).title, "Velm Ostrel");
 
   // New Game: the setup window on Oceania with two ticked opponents.
-  QTest::mouseClick(Find<QPushButton>(app.Menu(), "NewGame_btn"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(*app.Menu(), "NewGame_btn"), Qt::LeftButton);
   ASSERT_NE(app.Setup(), nullptr);
   EXPECT_FALSE(app.Menu()->isVisible());
   SelectrealmlingModel& setup = app.Setup()->Model();
@@ -60,7 +55,7 @@ TEST(MainRoad, FromTheMenuToAWonGameAndBack) {
   setup.SetPlayerTicked(0, true);
   setup.SetPlayerTicked(2, true);
   app.Setup()->Refresh();
-  QTest::mouseClick(Find<QPushButton>(app.Setup(), "Start_btn"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(*app.Setup(), "Start_btn"), Qt::LeftButton);
   Settle();
   EXPECT_EQ(app.Setup(), nullptr);
   ASSERT_NE(app.GameWindow(), nullptr);
@@ -73,11 +68,11 @@ TEST(MainRoad, FromTheMenuToAWonGameAndBack) {
   EXPECT_EQ(app.Game().IA[1].Region, "Oceania");
 
   // Build a farm once the construction timer has enabled it, then end a few turns.
-  auto* build = Find<QPushButton>(game, "Build_btn(0)");
+  auto* build = Find<QPushButton>(*game, "Build_btn(0)");
   ASSERT_TRUE(QTest::qWaitFor([&] { return build->isEnabled(); }, 5000));
   ASSERT_TRUE(build->isEnabled());
   QTest::mouseClick(build, Qt::LeftButton);
-  auto* endTurn = Find<QPushButton>(game, "Endturn_btn");
+  auto* endTurn = Find<QPushButton>(*game, "Endturn_btn");
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return endTurn->isEnabled(); }, 5000));
     QTest::mouseClick(endTurn, Qt::LeftButton);
@@ -87,7 +82,7 @@ TEST(MainRoad, FromTheMenuToAWonGameAndBack) {
 
   // Go to Menu, answered Yes.
   platform.answers.push_back(MessageAnswer::Yes);
-  Find<QAction>(game, "gotomenu")->trigger();
+  Find<QAction>(*game, "gotomenu")->trigger();
   Settle();
   EXPECT_EQ(platform.messages.back().title, "End game");
   EXPECT_EQ(app.GameWindow(), nullptr);
@@ -95,10 +90,10 @@ TEST(MainRoad, FromTheMenuToAWonGameAndBack) {
   EXPECT_EQ(app.Game().GameInProgress, 0);
 
   // A game with no opponent under Conquest is won at its first End Turn.
-  QTest::mouseClick(Find<QPushButton>(app.Menu(), "NewGame_btn"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(*app.Menu(), "NewGame_btn"), Qt::LeftButton);
   ASSERT_NE(app.Setup(), nullptr);
   EXPECT_EQ(app.Setup()->Model().victorySelected, 0);
-  QTest::mouseClick(Find<QPushButton>(app.Setup(), "Start_btn"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(*app.Setup(), "Start_btn"), Qt::LeftButton);
   Settle();
   ASSERT_NE(app.GameWindow(), nullptr);
   EXPECT_EQ(app.Game().IA[1].Playing, 0);  // the earlier game's opponents are gone
@@ -110,10 +105,10 @@ TEST(MainRoad, FromTheMenuToAWonGameAndBack) {
     if (result == nullptr || !result->isVisible()) return;
     poll.stop();
     ++resultScreens;
-    QTest::mouseClick(Find<QPushButton>(result, "Menu_btn"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*result, "Menu_btn"), Qt::LeftButton);
   });
   poll.start(50);
-  auto* firstEndTurn = Find<QPushButton>(app.GameWindow(), "Endturn_btn");
+  auto* firstEndTurn = Find<QPushButton>(*app.GameWindow(), "Endturn_btn");
   ASSERT_TRUE(QTest::qWaitFor([&] { return firstEndTurn->isEnabled(); }, 5000));
   QTest::mouseClick(firstEndTurn, Qt::LeftButton);
   poll.stop();

@@ -37,7 +37,8 @@ std::vector<Expected> AllPictures() {
   }
   for (int r = 0; r <= 9; ++r) {
     all.push_back({pictures::ResourceIcon(r), {16, 16}});
-    all.push_back({pictures::ResourceIconLarge(r), {32, 32}});
+    // Carried beside the small ones at 32 by 32; no window shows them yet.
+    all.push_back({QStringLiteral(":/icons/resource_%1_32.png").arg(r), {32, 32}});
   }
   for (int k = 0; k <= 5; ++k) all.push_back({pictures::Building(k), {64, 64}});
   for (int k = 0; k <= 3; ++k) all.push_back({pictures::Unit(k), {64, 64}});
