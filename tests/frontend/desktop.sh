@@ -2,13 +2,21 @@
 # The real program on a desktop as a player meets it: an X server (Xvfb), a real window manager
 # (openbox, whose Alt+F4 closes the focused window) and xdotool as the player's hands. Windows
 # are found by their titles. Each case starts the program from a fresh folder of its own.
-#   desktop.sh <program> [case...]
+#   desktop.sh <program> [--display-from N] [case...]
+# Groups of cases run side by side, each on its own X server: --display-from gives each group
+# its own first display number to look for a free one from, so that two starting together do
+# not take the same.
 set -u
 program=$(realpath "$1")
 shift
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
 if [ "${1:-}" != "--on-desktop" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" --on-desktop "$@"
+  first_display=99
+  if [ "${1:-}" = "--display-from" ]; then
+    first_display=$2
+    shift 2
+  fi
+  exec xvfb-run -a -n "$first_display" -s "-screen 0 1280x1024x24" "$0" "$program" --on-desktop "$@"
 fi
 shift
 
@@ -365,6 +373,7 @@ case_readonly_folder() {
 }
 
 cases=("$@")
+# ctest runs these in groups (CMakeLists.txt): a new case goes into one of them too.
 [ ${#cases[@]} -gt 0 ] ||
   cases=(menu_close options_enter setup_keys credits_keys huge_files readonly_folder enter_buttons
     centred music)
