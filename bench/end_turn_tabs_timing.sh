@@ -16,19 +16,7 @@ one() {
     --benchmark_filter="paint:1/tab:$1\$" --benchmark_min_time=1 --benchmark_format=csv 2>/dev/null |
     awk -F, '/BM_/ {printf "%.4f\n", $4 / 1e6}'
 }
-constructions=(); events=(); ratios=()
-for i in $(seq 1 "$pairs"); do
-  if [ $((i % 2)) -eq 1 ]; then c=$(one 1); e=$(one 6); else e=$(one 6); c=$(one 1); fi
-  constructions+=("$c"); events+=("$e")
-  ratios+=("$(echo "scale=4; $e / $c" | bc)")
-  echo "pair $i: Construction $c ms, Events $e ms"
-done
-summary() {
-  local label=$1; shift
-  printf '%s' "$label"
-  printf '%s\n' "$@" | sort -n |
-    awk '{a[NR]=$1} END {printf " min %.4f  median %.4f  max %.4f\n", a[1], a[int((NR+1)/2)], a[NR]}'
-}
-summary "Construction tab (ms):" "${constructions[@]}"
-summary "Events tab (ms):      " "${events[@]}"
-summary "Events / Construction:" "${ratios[@]}"
+. "$(dirname "$0")/pairs.sh"
+measure_a() { one 1; }
+measure_b() { one 6; }
+run_pairs "$pairs" "Construction tab" "Events tab" ms

@@ -23,24 +23,8 @@ bare="$build/bare_notice"
 first_map="$build/first_map"
 # One start of each before timing, so that both find their libraries in the page cache.
 "$first_map" "$bare" >/dev/null; "$first_map" "$game/velmora" >/dev/null
-bares=(); games=(); ratios=()
-for i in $(seq 1 "$pairs"); do
-  if [ $((i % 2)) -eq 1 ]; then
-    b=$("$first_map" "$bare"); g=$("$first_map" "$game/velmora")
-  else
-    g=$("$first_map" "$game/velmora"); b=$("$first_map" "$bare")
-  fi
-  bares+=("$b"); games+=("$g")
-  ratios+=("$(echo "scale=4; $g / $b" | bc)")
-  echo "pair $i: bare $b s, game $g s"
-done
-summary() {
-  local label=$1; shift
-  printf '%s' "$label"
-  printf '%s\n' "$@" | sort -n |
-    awk '{a[NR]=$1} END {printf " min %.4f  median %.4f  max %.4f\n", a[1], a[int((NR+1)/2)], a[NR]}'
-}
-summary "bare message box (s):" "${bares[@]}"
-summary "game's notice (s):   " "${games[@]}"
-summary "game / bare, by pair:" "${ratios[@]}"
+. "$(dirname "$0")/pairs.sh"
+measure_a() { "$first_map" "$bare"; }
+measure_b() { "$first_map" "$game/velmora"; }
+run_pairs "$pairs" "bare message box" "game's notice" s
 rm -rf "$game"

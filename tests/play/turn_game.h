@@ -69,7 +69,11 @@ inline std::string FirstWord(std::string_view text) {
   return std::string(text.substr(0, end));
 }
 
-inline std::string Signed(int64_t value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
+inline std::string Signed(int64_t value) {
+  std::string text = std::to_string(value);
+  if (value >= 0) text.insert(text.begin(), '+');  // a character: GCC 12 at -O3 sees an overlap
+  return text;
+}
 
 class HeadlessGame : public Navigator {
  public:
@@ -250,7 +254,8 @@ class HeadlessGame : public Navigator {
   static std::string Resources(const GameplayState& state) {
     std::string text;
     for (int r = 0; r < kResourceCount; ++r) {
-      text += (r == 0 ? "" : " ") + FormatNumber(state.Resource(r));
+      if (r > 0) text += ' ';
+      text += FormatNumber(state.Resource(r));
     }
     return text;
   }
