@@ -170,5 +170,25 @@ TEST_F(TopGrowingTableTest, TheScrollBarIsPaintedOnlyWhenItsLookChanges) {
   }
 }
 
+// From a few rows, with no scroll bar, to a list that needs one: row by row the screen shows
+// the list and its bar as they stand.
+TEST_F(TopGrowingTableTest, AListGrowingPastItsHeightShowsItsBarTrue) {
+  while (model.rowCount() > 2) model.removeRow(0);
+  QApplication::processEvents();
+  QWidget* port = table.viewport();
+  QScrollBar* bar = table.verticalScrollBar();
+  for (int i = 0; i < 20; ++i) {
+    AddOnTop();
+    table.LayOutNow();
+    QApplication::processEvents();
+    EXPECT_EQ(OnScreen(port), DrawnAfresh(port)) << model.rowCount() << " rows";
+    if (bar->isVisible()) {
+      EXPECT_EQ(OnScreen(bar), DrawnAfresh(bar)) << model.rowCount() << " rows";
+    }
+  }
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->value(), 0);
+}
+
 }  // namespace
 }  // namespace velmora
