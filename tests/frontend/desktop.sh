@@ -381,7 +381,12 @@ cases=("$@")
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 10 wm_up || { echo "the window manager did not start"; exit 1; }
+# A loaded machine (the sanitizer build, other X servers starting beside this one) can take its
+# time to bring the window manager up.
+wait_until 30 wm_up || {
+  echo "the window manager did not start (openbox $(kill -0 "$wm" 2>/dev/null && echo running || echo ended))"
+  exit 1
+}
 
 failed=0
 for current in "${cases[@]}"; do
