@@ -4,15 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 
 #include "bench_game.h"
+#include "paint_tally.h"
 #include "play/events.h"
 #include "play/gameplay_model.h"
 #include "play/gameplay_window.h"
@@ -65,27 +63,6 @@ BENCHMARK(BM_EndTurnThroughTheWindow)
     ->ArgNames({"paint", "tab"})
     ->ArgsProduct({{0, 1}, {kConstructionTab, kEventsAndScoreboardTab}});
 
-// What a turn paints: each widget's paint events and the pixels they cover, per turn.
-class PaintLister : public QObject {
- public:
-  struct Paints {
-    int count = 0;
-    long long pixels = 0;
-  };
-  std::map<QString, Paints> paints;
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      Paints& p =
-          paints[QString("%1 %2").arg(object->metaObject()->className(), object->objectName())];
-      ++p.count;
-      for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
-        p.pixels += static_cast<long long>(r.width()) * r.height();
-      }
-    }
-    return false;
-  }
-};
-
 int ListPaints(int tab, int turns) {
   BenchGame parts;
   parts.game.VictoryType = kNoVictory;
@@ -98,7 +75,7 @@ int ListPaints(int tab, int turns) {
   window.show();
   QApplication::processEvents();
   auto* endTurn = window.findChild<QPushButton*>("Endturn_btn");
-  PaintLister lister;
+  PaintTally lister;
   qApp->installEventFilter(&lister);
   for (int turn = 0; turn < turns; ++turn) {
     model.TickResourcesAndPoints();
@@ -107,10 +84,7 @@ int ListPaints(int tab, int turns) {
     QApplication::processEvents();
   }
   qApp->removeEventFilter(&lister);
-  for (const auto& [widget, p] : lister.paints) {
-    std::printf("%8.2f paints %10.0f pixels  %s\n", p.count / double(turns),
-                static_cast<double>(p.pixels) / turns, qPrintable(widget));
-  }
+  lister.Print(turns);
   return 0;
 }
 

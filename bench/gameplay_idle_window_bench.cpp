@@ -5,7 +5,7 @@
 //     TURNS: a game that has reached that turn, with the 15 events a turn of a seven-opponent
 //     game writes (150,000 at turn 10,000), half of them read
 //   gameplay_idle_window_bench paints SECONDS [TAB [TURNS]]
-//     -> the widgets painted while the window idles, with their counts
+//     -> the widgets painted while the window idles, with their paints and pixels a second
 //   gameplay_idle_window_bench second 0 [TAB [TURNS]]
 //     -> one second of the nine timers' work at their intervals, run straight through with the
 //        paints it causes (no event loop): a repeatable figure under callgrind
@@ -18,10 +18,10 @@
 #include <QTimer>
 #include <array>
 #include <cstdio>
-#include <map>
 #include <memory>
 
 #include "common/chance.h"
+#include "paint_tally.h"
 #include "play/events.h"
 #include "play/gameplay_window.h"
 #include "support/fake_platform.h"
@@ -67,18 +67,6 @@ GameplayState MidGame() {
   state.PlayerWebsite = "None";
   return state;
 }
-
-// Counts the paint events each widget receives.
-class PaintCounter : public QObject {
- public:
-  std::map<QString, int> counts;
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      ++counts[QString("%1 %2").arg(object->metaObject()->className(), object->objectName())];
-    }
-    return false;
-  }
-};
 
 // The ticks of one second in the order the timers fall due, each followed by the paints it
 // asked for.
@@ -148,13 +136,11 @@ int main(int argc, char** argv) {
     const int tab = argc > 3 ? QString(argv[3]).toInt() : kConstructionTab;
     const int turns = argc > 4 ? QString(argv[4]).toInt() : 0;
     Game game(tab, turns);
-    PaintCounter counter;
+    PaintTally counter;
     QTimer::singleShot(2000, [&] { app.installEventFilter(&counter); });
     QTimer::singleShot(2000 + static_cast<int>(seconds * 1000), [&] { app.quit(); });
     const int result = app.exec();
-    for (const auto& [widget, count] : counter.counts) {
-      std::printf("%6d %s\n", count, qPrintable(widget));
-    }
+    counter.Print(seconds);  // a second's paints
     return result;
   }
   if (mode == "second") {

@@ -104,6 +104,11 @@ class EventsTab::EventRows : public QAbstractTableModel {
     if (r < 0 || static_cast<std::size_t>(r) >= shown_ || shown_ > events_.size()) return nullptr;
     return &events_.Oldest(shown_ - static_cast<std::size_t>(r));
   }
+  // 1 when the event on view row `r` is unread, as the row is drawn.
+  char UnreadMark(int r) const {
+    const EventRow* row = Row(r);
+    return row != nullptr && row->Unread ? 1 : 0;
+  }
   // The list's position of view row `r` (0 is the top).
   int ListRow(int r) const { return static_cast<int>(events_.size() - shown_) + r; }
 
@@ -288,11 +293,8 @@ void EventsTab::RefreshEvents() {
   const int added = events_->LayOutNow();
   if (added > 0 && drawnFirst_ == 0) {
     // The marks on screen moved down with their rows; the new rows are painted as they are.
-    std::vector<char> marks(static_cast<std::size_t>(added));
-    for (int r = 0; r < added; ++r) {
-      const EventRow* row = eventRows_->Row(r);
-      marks[static_cast<std::size_t>(r)] = row != nullptr && row->Unread ? 1 : 0;
-    }
+    std::vector<char> marks;
+    for (int r = 0; r < added; ++r) marks.push_back(eventRows_->UnreadMark(r));
     drawnMarks_.insert(drawnMarks_.begin(), marks.begin(), marks.end());
   }
   if (TakeMarksInView()) events_->viewport()->update();
@@ -309,8 +311,7 @@ bool EventsTab::TakeMarksInView() {
   bool changed = first != drawnFirst_ || drawnMarks_.size() < count;
   drawnMarks_.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const EventRow* row = eventRows_->Row(first + static_cast<int>(i));
-    const char unread = row != nullptr && row->Unread ? 1 : 0;
+    const char unread = eventRows_->UnreadMark(first + static_cast<int>(i));
     if (drawnMarks_[i] != unread) {
       drawnMarks_[i] = unread;
       changed = true;

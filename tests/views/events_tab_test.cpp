@@ -5,10 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
@@ -21,6 +19,7 @@
 #include "play/gameplay_window_events.h"
 #include "play/turn.h"
 #include "support/find_control.h"
+#include "support/paint_watch.h"
 #include "ui/cached_cells.h"
 #include "ui/twips.h"
 
@@ -50,23 +49,6 @@ class PaintCounter : public QObject {
 
  private:
   std::map<const QObject*, int> counts_;
-};
-
-// Collects the region a widget is asked to paint while it lives.
-class PaintRegion : public QObject {
- public:
-  explicit PaintRegion(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
-  ~PaintRegion() override { widget_->removeEventFilter(this); }
-  QRegion region;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
-    return false;
-  }
-
- private:
-  QWidget* widget_;
 };
 
 class EventsTabTest : public ::testing::Test {
@@ -353,24 +335,17 @@ TEST_F(EventsTabTest, NewEventsOnTopPaintOnlyTheirRows) {
   QApplication::processEvents();
   QWidget* port = Events()->viewport();
   const int rowHeight = Events()->rowHeight(0);
-  auto onScreen = [this, port] {
-    const QPoint at = port->mapTo(&tab, QPoint(0, 0));
-    return tab.screen()
-        ->grabWindow(tab.winId(), at.x(), at.y(), port->width(), port->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-  };
   for (int added : {1, 2}) {
     for (int k = 0; k < added; ++k) {
       AddEventMessage(state, 1, "A disease has been declared", "Received", "Counselor", "0");
       state.Events.front().Unread = k == 0;
     }
-    PaintRegion painted(port);
+    testing::PaintWatch painted(port);
     tab.Refresh();
     QApplication::processEvents();
     // The new rows' strip, at most twice over: never the rows that only moved.
     EXPECT_LE(painted.region.boundingRect().height(), 2 * rowHeight * added) << added;
-    EXPECT_EQ(onScreen(), port->grab().toImage().convertToFormat(QImage::Format_RGB32)) << added;
+    EXPECT_EQ(testing::OnScreen(port), testing::DrawnAfresh(port)) << added;
   }
 }
 

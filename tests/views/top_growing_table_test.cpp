@@ -4,39 +4,20 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QImage>
-#include <QPaintEvent>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QTest>
 #include <functional>
 
+#include "support/paint_watch.h"
 #include "ui/cached_cells.h"
 #include "ui/steady_scroll_bar.h"
 
 namespace velmora {
 namespace {
 
-// Collects what a widget is asked to paint.
-class PaintWatch : public QObject {
- public:
-  explicit PaintWatch(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
-  ~PaintWatch() override { widget_->removeEventFilter(this); }
-  int paints = 0;
-  QRegion region;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      ++paints;
-      region += static_cast<QPaintEvent*>(event)->region();
-    }
-    return false;
-  }
-
- private:
-  QWidget* widget_;
-};
+using testing::DrawnAfresh;
+using testing::OnScreen;
+using testing::PaintWatch;
 
 // A list that gains rows on top, as the events list does every turn, with the events list's
 // kept cells and steady scroll bar. What the screen shows (the window's backing store) must be
@@ -67,18 +48,6 @@ class TopGrowingTableTest : public ::testing::Test {
                         new QStandardItem(QString("Event %1").arg(added % 7)),
                         new QStandardItem(QString("Turn %1").arg(added / 3))});
   }
-  // The pixels the window's backing store holds for `widget`.
-  QImage OnScreen(QWidget* widget) {
-    const QPoint at = widget->mapTo(&window, QPoint(0, 0));
-    return window.screen()
-        ->grabWindow(window.winId(), at.x(), at.y(), widget->width(), widget->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-  }
-  QImage DrawnAfresh(QWidget* widget) {
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  }
-
   QStandardItemModel model;
   QWidget window;
   TopGrowingTable table{&window};
