@@ -4,6 +4,7 @@
 #include "ui/widgets.h"
 
 int main(int argc, char* argv[]) {
+  velmora::SendPaintsWithoutSharedMemory();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velmora");
   // The menu stays loaded while hidden; the program ends only through its quit commands.

@@ -26,6 +26,7 @@
 #include "play/gameplay_window.h"
 #include "support/fake_platform.h"
 #include "support/recording_navigator.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -109,8 +110,10 @@ struct Game {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
   const QString mode = argc > 1 ? QString(argv[1]) : QString("game");
+  // The game as the program sets it up; the bare program as Qt comes.
+  if (mode != "bare") SendPaintsWithoutSharedMemory();
+  QApplication app(argc, argv);
   const double seconds = argc > 2 ? QString(argv[2]).toDouble() : 20.0;
 
   if (mode == "bare") {

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableView>
 #include <QTreeWidget>
 #include <algorithm>
@@ -285,6 +286,11 @@ void EventsTab::Refresh() {
   RefreshPanel();
 }
 
+void EventsTab::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  RefreshPanel();  // before the first paint: no stale clock shown for a tick
+}
+
 void EventsTab::RefreshEvents() {
   eventRows_->CatchUp();
   // Rows are drawn from their records, so a row read by other means than a click here only
@@ -358,7 +364,9 @@ void EventsTab::RefreshPanel() {
     turn_->setText(QString::number(state_.Turn));
     shownTurn_ = state_.Turn;
   }
-  SetBoxText(clock_, shownClock_, state_.Clock.ClockText);
+  // The clock ticks ten times a second on every tab. Laying out its text in a box nobody sees
+  // was most of a tick's work on the other tabs: the box catches up as it comes into view.
+  if (clock_->isVisible()) SetBoxText(clock_, shownClock_, state_.Clock.ClockText);
   if (shownOpenMessage_.Take(panel_->OpenMessage)) {
     openMessage_->setPlainText(ToQString(panel_->OpenMessage));
   }

@@ -58,6 +58,7 @@ class EventsTab : public QWidget {
   // Takes the unread marks of the rows in view; true when they differ from those last taken.
   bool TakeMarksInView();
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void RefreshScoreboard();
   void RefreshPanel();
   void OnEventClicked(const QModelIndex& index);

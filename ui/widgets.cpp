@@ -228,6 +228,11 @@ class FrameLearner : public QObject {
 };
 }  // namespace
 
+void SendPaintsWithoutSharedMemory() {
+  // Qt's X11 backend reads it once, as it connects to the server.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 void LearnWindowFrames() {
   static QPointer<FrameLearner> installed;
   QCoreApplication* application = QCoreApplication::instance();

@@ -75,6 +75,12 @@ QString NameTip(const QWidget* box);
 // it is on. A window not yet shown takes the frame that the program's framed windows had.
 void CentreOnScreen(QWidget* window);
 
+// On X11, windows are sent to the server as plain images rather than through shared memory.
+// The game window's life is small redraws (the clock's tenths, counters): with shared memory,
+// each waits for the server to be done with the last before painting, a round trip that cost
+// more than the redraw. Called before the QApplication is made; does nothing on other systems.
+void SendPaintsWithoutSharedMemory();
+
 // Keeps watch on the frames the window manager gives the program's windows, for CentreOnScreen.
 // Installed once on the application, before the first window is shown.
 void LearnWindowFrames();

@@ -217,6 +217,7 @@ TEST_F(EventsTabTest, ReadMarksAndANewListFollowTheRecords) {
 }
 
 TEST_F(EventsTabTest, TurnClockAndScoreboardFollowTheState) {
+  tab.show();
   for (int i = 0; i < 105; ++i) Timer5(state);
   state.Turn = 12;
   game.IA[1] = IA_Player{};
@@ -245,6 +246,21 @@ TEST_F(EventsTabTest, TurnClockAndScoreboardFollowTheState) {
 
 // Between turns the tab is refreshed ten times a second: a refresh where nothing changed paints
 // nothing, and the clock's tick paints the clock's box alone.
+TEST_F(EventsTabTest, AClockTickedWhileTheTabWasHiddenIsCurrentWhenItShows) {
+  auto* clock = Find<QLineEdit>("Turns_txt(1)");
+  tab.show();
+  Timer5(state);
+  tab.Refresh();
+  EXPECT_EQ(clock->text(), "00:00:00:01");
+  tab.hide();
+  for (int i = 0; i < 25; ++i) {
+    Timer5(state);
+    tab.Refresh();
+  }
+  tab.show();  // current before its first paint, not a tick later
+  EXPECT_EQ(clock->text(), "00:00:02:06");
+}
+
 TEST_F(EventsTabTest, ARefreshThatChangedNothingPaintsNothing) {
   for (int i = 0; i < 30; ++i) {
     AddEventMessage(state, 9, "Norland claims a tribute", "Received", "Norland", "1");
