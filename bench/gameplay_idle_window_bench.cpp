@@ -1,6 +1,8 @@
 // Idle cost of an open game window against a bare Qt program running the same nine timers
 // doing nothing, and screenshots of the Construction and Production tabs.
 //   gameplay_idle_window_bench bare SECONDS   -> prints the CPU share of one core used
+//   gameplay_idle_window_bench clock SECONDS  -> the same with a plain box showing a clock of
+//     tenths: what Qt itself spends on a clock shown as the Events tab shows it
 //   gameplay_idle_window_bench game SECONDS [TAB [TURNS]]
 //     TURNS: a game that has reached that turn, with the 15 events a turn of a seven-opponent
 //     game writes (150,000 at turn 10,000), half of them read
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
 #include <array>
@@ -24,6 +27,7 @@
 #include "paint_tally.h"
 #include "play/events.h"
 #include "play/gameplay_window.h"
+#include "play/turn.h"
 #include "support/fake_platform.h"
 #include "support/recording_navigator.h"
 #include "ui/widgets.h"
@@ -111,23 +115,36 @@ struct Game {
 
 int main(int argc, char** argv) {
   const QString mode = argc > 1 ? QString(argv[1]) : QString("game");
-  // The game as the program sets it up; the bare program as Qt comes.
-  if (mode != "bare") SendPaintsWithoutSharedMemory();
+  // The game as the program sets it up; the bare programs as Qt comes.
+  if (mode != "bare" && mode != "clock") SendPaintsWithoutSharedMemory();
   QApplication app(argc, argv);
   const double seconds = argc > 2 ? QString(argv[2]).toDouble() : 20.0;
 
-  if (mode == "bare") {
+  if (mode == "bare" || mode == "clock") {
     QWidget window;
     window.resize(1030, 700);
+    // "clock": a plain box showing a clock of tenths, as the Events tab does.
+    QLineEdit* clock = nullptr;
+    int tenths = 0;
+    if (mode == "clock") {
+      clock = new QLineEdit(&window);
+      clock->setReadOnly(true);
+      clock->setGeometry(244, 6, 92, 21);
+    }
     window.show();
     std::array<std::unique_ptr<QTimer>, kGameTimerCount> timers;
     for (std::size_t i = 0; i < timers.size(); ++i) {
       timers[i] = std::make_unique<QTimer>();
       timers[i]->setInterval(kGameTimers[i].IntervalMs);
-      QObject::connect(timers[i].get(), &QTimer::timeout, [] {});
+      if (clock != nullptr && static_cast<GameTimer>(i) == GameTimer::Timer5) {
+        QObject::connect(timers[i].get(), &QTimer::timeout,
+                         [&] { clock->setText(QString::fromStdString(ClockTextOf(++tenths))); });
+      } else {
+        QObject::connect(timers[i].get(), &QTimer::timeout, [] {});
+      }
       timers[i]->start();
     }
-    return Measure(app, "bare", seconds);
+    return Measure(app, mode == "bare" ? "bare" : "clock", seconds);
   }
   if (mode == "game") {
     const int tab = argc > 3 ? QString(argv[3]).toInt() : kConstructionTab;
@@ -175,7 +192,8 @@ int main(int argc, char** argv) {
     result = app.exec();
     return result;
   }
-  std::fprintf(stderr, "usage: %s bare|game|paints|second SECONDS [TAB [TURNS]] | shots FOLDER\n",
+  std::fprintf(stderr,
+               "usage: %s bare|clock|game|paints|second SECONDS [TAB [TURNS]] | shots FOLDER\n",
                argv[0]);
   return 2;
 }
