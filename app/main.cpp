@@ -4,8 +4,9 @@
 #include "ui/widgets.h"
 
 int main(int argc, char* argv[]) {
-  velmora::SendPaintsWithoutSharedMemory();
+  velmora::PaintsWithoutSharedMemory paints;
   QApplication app(argc, argv);
+  paints.Done();
   QApplication::setApplicationName("Velmora");
   // The menu stays loaded while hidden; the program ends only through its quit commands.
   QApplication::setQuitOnLastWindowClosed(false);

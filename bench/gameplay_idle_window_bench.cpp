@@ -116,8 +116,10 @@ struct Game {
 int main(int argc, char** argv) {
   const QString mode = argc > 1 ? QString(argv[1]) : QString("game");
   // The game as the program sets it up; the bare programs as Qt comes.
-  if (mode != "bare" && mode != "clock") SendPaintsWithoutSharedMemory();
+  PaintsWithoutSharedMemory paints;
+  if (mode == "bare" || mode == "clock") paints.Done();
   QApplication app(argc, argv);
+  paints.Done();
   const double seconds = argc > 2 ? QString(argv[2]).toDouble() : 20.0;
 
   if (mode == "bare" || mode == "clock") {

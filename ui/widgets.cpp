@@ -228,9 +228,15 @@ class FrameLearner : public QObject {
 };
 }  // namespace
 
-void SendPaintsWithoutSharedMemory() {
-  // Qt's X11 backend reads it once, as it connects to the server.
-  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+// Qt's X11 backend reads the variable once, as it connects to the server.
+PaintsWithoutSharedMemory::PaintsWithoutSharedMemory() {
+  if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) return;  // the player's choice stands
+  setHere_ = qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+void PaintsWithoutSharedMemory::Done() {
+  if (setHere_) qunsetenv("QT_XCB_NO_MITSHM");
+  setHere_ = false;
 }
 
 void LearnWindowFrames() {

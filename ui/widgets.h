@@ -78,8 +78,17 @@ void CentreOnScreen(QWidget* window);
 // On X11, windows are sent to the server as plain images rather than through shared memory.
 // The game window's life is small redraws (the clock's tenths, counters): with shared memory,
 // each waits for the server to be done with the last before painting, a round trip that cost
-// more than the redraw. Called before the QApplication is made; does nothing on other systems.
-void SendPaintsWithoutSharedMemory();
+// more than the redraw. Made before the QApplication; once that is made, `Done` takes the
+// setting back out of the environment, so that programs the game starts (a browser for a link)
+// start as they would without it. Does nothing on other systems.
+class PaintsWithoutSharedMemory {
+ public:
+  PaintsWithoutSharedMemory();
+  void Done();
+
+ private:
+  bool setHere_ = false;
+};
 
 // Keeps watch on the frames the window manager gives the program's windows, for CentreOnScreen.
 // Installed once on the application, before the first window is shown.
