@@ -1,12 +1,12 @@
 #include <QApplication>
+#include <optional>
 
 #include "app/application.h"
 #include "ui/widgets.h"
 
 int main(int argc, char* argv[]) {
-  velmora::PaintsWithoutSharedMemory paints;
-  QApplication app(argc, argv);
-  paints.Done();
+  std::optional<QApplication> app;
+  velmora::ConnectWithoutSharedMemory([&] { app.emplace(argc, argv); });
   QApplication::setApplicationName("Velmora");
   // The menu stays loaded while hidden; the program ends only through its quit commands.
   QApplication::setQuitOnLastWindowClosed(false);

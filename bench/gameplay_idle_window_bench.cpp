@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "common/chance.h"
 #include "paint_tally.h"
@@ -116,10 +117,14 @@ struct Game {
 int main(int argc, char** argv) {
   const QString mode = argc > 1 ? QString(argv[1]) : QString("game");
   // The game as the program sets it up; the bare programs as Qt comes.
-  PaintsWithoutSharedMemory paints;
-  if (mode == "bare" || mode == "clock") paints.Done();
-  QApplication app(argc, argv);
-  paints.Done();
+  std::optional<QApplication> made;
+  const auto make = [&] { made.emplace(argc, argv); };
+  if (mode == "bare" || mode == "clock") {
+    make();
+  } else {
+    ConnectWithoutSharedMemory(make);
+  }
+  QApplication& app = *made;
   const double seconds = argc > 2 ? QString(argv[2]).toDouble() : 20.0;
 
   if (mode == "bare" || mode == "clock") {

@@ -95,8 +95,8 @@ void TopGrowingTable::PaintMarkedRowsAgain(int from) {
   // A selected, current or hovered row is drawn with strokes whose smoothed edges depend on
   // where they were first drawn: drawn again where they now stand.
   QWidget* port = viewport();
-  const int last = rowAt(port->height() - 1) < 0 ? model()->rowCount(rootIndex()) - 1
-                                                 : rowAt(port->height() - 1);
+  int last = rowAt(port->height() - 1);
+  if (last < 0) last = model()->rowCount(rootIndex()) - 1;  // the rows end above the bottom
   const QPoint pointer = port->mapFromGlobal(QCursor::pos());
   const int hovered = port->rect().contains(pointer) ? rowAt(pointer.y()) : -1;
   const QItemSelectionModel* selection = selectionModel();

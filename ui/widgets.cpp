@@ -228,15 +228,11 @@ class FrameLearner : public QObject {
 };
 }  // namespace
 
-// Qt's X11 backend reads the variable once, as it connects to the server.
-PaintsWithoutSharedMemory::PaintsWithoutSharedMemory() {
-  if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) return;  // the player's choice stands
-  setHere_ = qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
-void PaintsWithoutSharedMemory::Done() {
-  if (setHere_) qunsetenv("QT_XCB_NO_MITSHM");
-  setHere_ = false;
+void ConnectWithoutSharedMemory(const std::function<void()>& connect) {
+  // Qt's X11 backend reads the variable once, as the application connects to the server.
+  qputenv("QT_XCB_NO_MITSHM", "1");
+  connect();
+  qunsetenv("QT_XCB_NO_MITSHM");
 }
 
 void LearnWindowFrames() {

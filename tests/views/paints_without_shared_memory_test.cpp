@@ -30,21 +30,19 @@ class PaintsWithoutSharedMemoryTest : public ::testing::Test {
 };
 
 TEST_F(PaintsWithoutSharedMemoryTest, SetWhileTheApplicationConnectsThenGoneForProgramsItStarts) {
-  qunsetenv(kVariable);
-  PaintsWithoutSharedMemory paints;
-  EXPECT_EQ(qgetenv(kVariable), "1");
-  paints.Done();
-  EXPECT_FALSE(qEnvironmentVariableIsSet(kVariable));
-}
-
-TEST_F(PaintsWithoutSharedMemoryTest, APlayersOwnSettingStandsAndStays) {
-  for (const char* players : {"0", "1", ""}) {
-    qputenv(kVariable, players);
-    PaintsWithoutSharedMemory paints;
-    EXPECT_EQ(qgetenv(kVariable), players);
-    paints.Done();
-    EXPECT_TRUE(qEnvironmentVariableIsSet(kVariable)) << players;
-    EXPECT_EQ(qgetenv(kVariable), players);
+  // Unset, or left by whoever started the game: the same while connecting and after.
+  for (const std::optional<QByteArray>& found :
+       {std::optional<QByteArray>(), std::optional<QByteArray>("0"),
+        std::optional<QByteArray>("")}) {
+    if (found) {
+      qputenv(kVariable, *found);
+    } else {
+      qunsetenv(kVariable);
+    }
+    std::optional<QByteArray> whileConnecting;
+    ConnectWithoutSharedMemory([&] { whileConnecting = qgetenv(kVariable); });
+    EXPECT_EQ(whileConnecting, QByteArray("1"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet(kVariable));
   }
 }
 
