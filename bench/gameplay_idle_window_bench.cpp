@@ -3,6 +3,8 @@
 //   gameplay_idle_window_bench bare SECONDS   -> prints the CPU share of one core used
 //   gameplay_idle_window_bench clock SECONDS  -> the same with a plain box showing a clock of
 //     tenths: what Qt itself spends on a clock shown as the Events tab shows it
+//   gameplay_idle_window_bench noop SECONDS   -> the same with, at the clock's tick, one empty
+//     request sent to the X server: the least that anything shown ten times a second costs
 //   gameplay_idle_window_bench game SECONDS [TAB [TURNS]]
 //     TURNS: a game that has reached that turn, with the 15 events a turn of a seven-opponent
 //     game writes (150,000 at turn 10,000), half of them read
@@ -19,8 +21,12 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
+#ifdef VELMORA_BENCH_XCB
+#include <xcb/xcb.h>
+#endif
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -119,7 +125,8 @@ int main(int argc, char** argv) {
   // The game as the program sets it up; the bare programs as Qt comes.
   std::optional<QApplication> made;
   const auto make = [&] { made.emplace(argc, argv); };
-  if (mode == "bare" || mode == "clock") {
+  const bool bare = mode == "bare" || mode == "clock" || mode == "noop";
+  if (bare) {
     make();
   } else {
     ConnectWithoutSharedMemory(make);
@@ -127,7 +134,7 @@ int main(int argc, char** argv) {
   QApplication& app = *made;
   const double seconds = argc > 2 ? QString(argv[2]).toDouble() : 20.0;
 
-  if (mode == "bare" || mode == "clock") {
+  if (bare) {
     QWidget window;
     window.resize(1030, 700);
     // "clock": a plain box showing a clock of tenths, as the Events tab does.
@@ -139,6 +146,22 @@ int main(int argc, char** argv) {
       clock->setGeometry(244, 6, 92, 21);
     }
     window.show();
+    // "noop": the clock's tick asks the X server for nothing, and waits for no answer.
+    std::function<void()> noop;
+#ifdef VELMORA_BENCH_XCB
+    auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* x = x11 != nullptr ? x11->connection() : nullptr;
+        mode == "noop" && x != nullptr) {
+      noop = [x] {
+        xcb_no_operation(x);
+        xcb_flush(x);
+      };
+    }
+#endif
+    if (mode == "noop" && !noop) {
+      std::fprintf(stderr, "noop: not connected to an X server\n");
+      return 2;
+    }
     std::array<std::unique_ptr<QTimer>, kGameTimerCount> timers;
     for (std::size_t i = 0; i < timers.size(); ++i) {
       timers[i] = std::make_unique<QTimer>();
@@ -146,12 +169,15 @@ int main(int argc, char** argv) {
       if (clock != nullptr && static_cast<GameTimer>(i) == GameTimer::Timer5) {
         QObject::connect(timers[i].get(), &QTimer::timeout,
                          [&] { clock->setText(QString::fromStdString(ClockTextOf(++tenths))); });
+      } else if (noop && static_cast<GameTimer>(i) == GameTimer::Timer5) {
+        QObject::connect(timers[i].get(), &QTimer::timeout, noop);
       } else {
         QObject::connect(timers[i].get(), &QTimer::timeout, [] {});
       }
       timers[i]->start();
     }
-    return Measure(app, mode == "bare" ? "bare" : "clock", seconds);
+    const QByteArray label = mode.toUtf8();
+    return Measure(app, label.constData(), seconds);
   }
   if (mode == "game") {
     const int tab = argc > 3 ? QString(argv[3]).toInt() : kConstructionTab;
@@ -199,8 +225,8 @@ int main(int argc, char** argv) {
     result = app.exec();
     return result;
   }
-  std::fprintf(stderr,
-               "usage: %s bare|clock|game|paints|second SECONDS [TAB [TURNS]] | shots FOLDER\n",
-               argv[0]);
+  std::fprintf(
+      stderr, "usage: %s bare|clock|noop|game|paints|second SECONDS [TAB [TURNS]] | shots FOLDER\n",
+      argv[0]);
   return 2;
 }
