@@ -16,7 +16,10 @@ if [ "${1:-}" != "--on-desktop" ]; then
     first_display=$2
     shift 2
   fi
-  exec xvfb-run -a -n "$first_display" -s "-screen 0 1280x1024x24" "$0" "$program" --on-desktop "$@"
+  # -noreset: by default the server resets as its last client leaves (a probe of the window
+  # manager, a closed copy of the program), and a client connecting meanwhile is turned away.
+  exec xvfb-run -a -n "$first_display" -s "-screen 0 1280x1024x24 -noreset" "$0" "$program" \
+    --on-desktop "$@"
 fi
 shift
 
