@@ -137,40 +137,39 @@ int main(int argc, char** argv) {
   if (bare) {
     QWidget window;
     window.resize(1030, 700);
-    // "clock": a plain box showing a clock of tenths, as the Events tab does.
-    QLineEdit* clock = nullptr;
+    // What the clock's tick does: nothing ("bare"); shows a clock of tenths in a plain box, as
+    // the Events tab does ("clock"); asks the X server for nothing and waits for no answer
+    // ("noop").
+    std::function<void()> tick = [] {};
     int tenths = 0;
     if (mode == "clock") {
-      clock = new QLineEdit(&window);
+      auto* clock = new QLineEdit(&window);
       clock->setReadOnly(true);
       clock->setGeometry(244, 6, 92, 21);
+      tick = [clock, &tenths] { clock->setText(QString::fromStdString(ClockTextOf(++tenths))); };
+    } else if (mode == "noop") {
+      tick = nullptr;
+#ifdef VELMORA_BENCH_XCB
+      auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
+      if (xcb_connection_t* x = x11 != nullptr ? x11->connection() : nullptr; x != nullptr) {
+        tick = [x] {
+          xcb_no_operation(x);
+          xcb_flush(x);
+        };
+      }
+#endif
+      if (!tick) {
+        std::fprintf(stderr, "noop: not connected to an X server\n");
+        return 2;
+      }
     }
     window.show();
-    // "noop": the clock's tick asks the X server for nothing, and waits for no answer.
-    std::function<void()> noop;
-#ifdef VELMORA_BENCH_XCB
-    auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
-    if (xcb_connection_t* x = x11 != nullptr ? x11->connection() : nullptr;
-        mode == "noop" && x != nullptr) {
-      noop = [x] {
-        xcb_no_operation(x);
-        xcb_flush(x);
-      };
-    }
-#endif
-    if (mode == "noop" && !noop) {
-      std::fprintf(stderr, "noop: not connected to an X server\n");
-      return 2;
-    }
     std::array<std::unique_ptr<QTimer>, kGameTimerCount> timers;
     for (std::size_t i = 0; i < timers.size(); ++i) {
       timers[i] = std::make_unique<QTimer>();
       timers[i]->setInterval(kGameTimers[i].IntervalMs);
-      if (clock != nullptr && static_cast<GameTimer>(i) == GameTimer::Timer5) {
-        QObject::connect(timers[i].get(), &QTimer::timeout,
-                         [&] { clock->setText(QString::fromStdString(ClockTextOf(++tenths))); });
-      } else if (noop && static_cast<GameTimer>(i) == GameTimer::Timer5) {
-        QObject::connect(timers[i].get(), &QTimer::timeout, noop);
+      if (static_cast<GameTimer>(i) == GameTimer::Timer5) {
+        QObject::connect(timers[i].get(), &QTimer::timeout, tick);
       } else {
         QObject::connect(timers[i].get(), &QTimer::timeout, [] {});
       }

@@ -244,8 +244,6 @@ TEST_F(EventsTabTest, TurnClockAndScoreboardFollowTheState) {
   EXPECT_EQ(tab.Panel().Action, 10);
 }
 
-// Between turns the tab is refreshed ten times a second: a refresh where nothing changed paints
-// nothing, and the clock's tick paints the clock's box alone.
 TEST_F(EventsTabTest, AClockTickedWhileTheTabWasHiddenIsCurrentWhenItShows) {
   auto* clock = Find<QLineEdit>("Turns_txt(1)");
   tab.show();
@@ -261,6 +259,8 @@ TEST_F(EventsTabTest, AClockTickedWhileTheTabWasHiddenIsCurrentWhenItShows) {
   EXPECT_EQ(clock->text(), "00:00:02:06");
 }
 
+// Between turns the tab is refreshed ten times a second: a refresh where nothing changed paints
+// nothing, and the clock's tick paints the clock's box alone.
 TEST_F(EventsTabTest, ARefreshThatChangedNothingPaintsNothing) {
   for (int i = 0; i < 30; ++i) {
     AddEventMessage(state, 9, "Norland claims a tribute", "Received", "Norland", "1");
