@@ -257,10 +257,13 @@ bool RegularFile::Visit(std::uint64_t from, std::uint64_t to, PieceVisitor& visi
   if (!piece_) piece_ = std::make_unique<char[]>(kPiece);
   // Only a big file is asked where its holes are: most file systems keep small ones whole.
   bool holes = size >= kPiece;
+  std::uint64_t dataUntil = 0;  // the end of the run of data last asked for
   std::uint64_t at = from;
   while (at < to) {
     std::uint64_t dataEnd = to;
-    if (holes && at < size) {
+    if (holes && at < dataUntil) {
+      dataEnd = std::min(to, dataUntil);  // within data already found: no need to ask again
+    } else if (holes && at < size) {
       const off_t data = lseek(fd_, static_cast<off_t>(at), SEEK_DATA);
       if (data < 0) {
         holes = false;
@@ -279,7 +282,10 @@ bool RegularFile::Visit(std::uint64_t from, std::uint64_t to, PieceVisitor& visi
         continue;
       }
       const off_t hole = lseek(fd_, static_cast<off_t>(at), SEEK_HOLE);
-      if (hole > data) dataEnd = std::min<std::uint64_t>(to, static_cast<std::uint64_t>(hole));
+      if (hole > data) {
+        dataUntil = static_cast<std::uint64_t>(hole);
+        dataEnd = std::min(to, dataUntil);
+      }
     }
     const std::size_t wanted =
         static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, dataEnd - at));

@@ -112,11 +112,14 @@ class KeyAnswers : public LineSink {
     for (const KeyQuery& query : queries) {
       keys_.push_back(DiskKey(query.key));
       longest_ = std::max(longest_, keys_.back().size());
+      starts_.Add(keys_.back());
     }
     answers_.resize(queries.size());
     open_ = queries.size();
   }
   std::size_t LongestKey() const { return longest_; }
+  const NameStarts& Starts() const { return starts_; }
+  bool WantsEveryLine() const override { return false; }
 
   bool Line(const ScannedLine& line) override {
     if (line.kind == LineKind::Header) {
@@ -143,6 +146,7 @@ class KeyAnswers : public LineSink {
  private:
   std::vector<std::string> keys_;
   std::vector<std::optional<std::string>> answers_;
+  NameStarts starts_;
   std::size_t longest_ = 0;
   std::size_t open_ = 0;
   bool inSection_ = false;
@@ -161,9 +165,13 @@ struct LinePlace {
 class WritePlan : public LineSink {
  public:
   explicit WritePlan(const std::vector<std::string>& keys) : keys_(keys), found_(keys.size()) {
-    for (const std::string& key : keys_) longest_ = std::max(longest_, key.size());
+    for (const std::string& key : keys_) {
+      longest_ = std::max(longest_, key.size());
+      starts_.Add(key);
+    }
   }
   std::size_t LongestKey() const { return longest_; }
+  const NameStarts& Starts() const { return starts_; }
 
   bool Line(const ScannedLine& line) override {
     lastEnd_ = line.end;
@@ -252,6 +260,7 @@ class WritePlan : public LineSink {
  private:
   const std::vector<std::string>& keys_;
   std::vector<std::optional<LinePlace>> found_;
+  NameStarts starts_;
   std::size_t longest_ = 0;
   bool inSection_ = false;
   bool section_ = false;
@@ -352,7 +361,7 @@ std::vector<std::string> ReadKeys(const std::string& path, std::span<const KeyQu
   KeyAnswers answers(keys);
   RegularFile file(path);
   if (file.Opened()) {
-    KeyLineScanner scanner(answers, answers.LongestKey(), kValueKept);
+    KeyLineScanner scanner(answers, answers.LongestKey(), kValueKept, &answers.Starts());
     ScanFile(file, scanner);
   }
   return answers.Answers(keys);
@@ -416,7 +425,7 @@ WriteOutcome WriteKeys(const std::string& path, std::span<const KeyValue> keys) 
     if (access(target.c_str(), W_OK) != 0) return WriteFailure(path, errno);
     old.emplace(target);
     if (!old->Opened()) return WriteFailure(path, old->Error());
-    KeyLineScanner scanner(plan, plan.LongestKey(), 0);
+    KeyLineScanner scanner(plan, plan.LongestKey(), 0, &plan.Starts());
     if (!ScanFile(*old, scanner)) return WriteFailure(path, old->Error());
     size = scanner.Offset();  // all of it, when no section stopped the reading
   } else if (errno != ENOENT) {
