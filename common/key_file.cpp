@@ -103,8 +103,11 @@ std::string DiskKey(std::string_view key) {
   return ascii ? std::string(key) : Utf8ToCp1252(key);
 }
 
-// Answers the keys asked for from the lines of section Velm, each from the first line of its
-// name; wants no more of the file once every key has its answer.
+// Answers the keys asked for from the lines of the file's first section Velm, each from the
+// first line of its name, as the profile calls of the system key files come from read them: a
+// second section of that name is never read, and writes go to the first one too, so that what
+// is written is what is read. Wants no more of the file once every key has its answer or the
+// section has ended.
 class KeyAnswers : public LineSink {
  public:
   explicit KeyAnswers(std::span<const KeyQuery> queries) {
@@ -123,6 +126,7 @@ class KeyAnswers : public LineSink {
 
   bool Line(const ScannedLine& line) override {
     if (line.kind == LineKind::Header) {
+      if (inSection_) return false;  // the section has ended
       inSection_ = line.velm;
     } else if (line.kind == LineKind::Key && inSection_ && line.name->Whole()) {
       for (std::size_t i = 0; i < keys_.size(); ++i) {

@@ -154,7 +154,7 @@ TEST(KeyFileOneReading, AnswersAsOneReadForEachKey) {
   // A few answers spelled out, so that both forms cannot be wrong together.
   const std::string third = folder.File("odd3.dat");
   EXPECT_EQ(Leer_Ini(third, "Food", "-"), "3");
-  EXPECT_EQ(Leer_Ini(third, "Name", "-"), "Late");
+  EXPECT_EQ(Leer_Ini(third, "Name", "-"), "-");  // only in the second section Velm
   EXPECT_EQ(Leer_Ini(folder.File("odd2.dat"), "Name", "-"), "First");
   EXPECT_EQ(Leer_Ini(folder.File("odd4.dat"), "Name", "-"), "Quoted ");
   EXPECT_EQ(Leer_Ini(folder.File("odd4.dat"), "Map_Text", "-"), "Europe");
@@ -164,7 +164,7 @@ TEST(KeyFileOneReading, AnswersAsOneReadForEachKey) {
   EXPECT_EQ(Leer_Ini(folder.File("odd7.dat"), "Facebook_Page", "-"), std::string(255, 'f'));
   EXPECT_EQ(Leer_Ini(folder.File("odd8.dat"), "Money", "-"), "9");      // "[Velm" opens nothing
   EXPECT_EQ(Leer_Ini(folder.File("odd8.dat"), "Food", "-"), "-");       // "[]" closes Velm
-  EXPECT_EQ(Leer_Ini(folder.File("odd8.dat"), "Happiness", "-"), "5");  // "[Velm]]" is Velm
+  EXPECT_EQ(Leer_Ini(folder.File("odd8.dat"), "Happiness", "-"), "-");  // a second Velm: "[Velm]]"
   EXPECT_EQ(Leer_Ini(folder.File("odd9.dat"), "Name", "-"), "Found");
 }
 

@@ -126,6 +126,30 @@ TEST(KeyFile, FailedWritesLeaveTheFileAsItWas) {
   }
 }
 
+// A file with section Velm twice is read and written in its first one, as the profile calls of
+// the system key files come from do: a key written is the key read back.
+TEST(KeyFile, OnlyTheFirstSectionVelmIsReadAndWritten) {
+  const std::string twice = "[Velm]\r\nA=1\r\n[Other]\r\nC=x\r\n[velm]\r\nA=2\r\nC=3\r\n";
+  struct Case {
+    const char* key;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"A", "1", "[Velm]\r\nA=5\r\n[Other]\r\nC=x\r\n[velm]\r\nA=2\r\nC=3\r\n"},
+      // Only in the second section, or in another one: missing, and added to the first.
+      {"C", "-", "[Velm]\r\nA=1\r\nC=5\r\n[Other]\r\nC=x\r\n[velm]\r\nA=2\r\nC=3\r\n"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    folder.Write("twice.ini", twice);
+    const std::string path = folder.File("twice.ini");
+    EXPECT_EQ(Leer_Ini(path, c.key, "-"), c.before) << c.key;
+    ASSERT_TRUE(Grabar_Ini(path, c.key, "5").Ok());
+    EXPECT_EQ(Leer_Ini(path, c.key, "-"), "5") << c.key;
+    EXPECT_EQ(folder.Read("twice.ini"), c.after) << c.key;
+  }
+}
+
 TEST(KeyFile, WritesKeepPermissionBitsAndWriteThroughLinks) {
   namespace fs = std::filesystem;
   TempFolder folder;
