@@ -425,7 +425,10 @@ WriteOutcome WriteKeys(const std::string& path, std::span<const KeyValue> keys) 
     if (S_ISDIR(info.st_mode)) return WriteFailure(path, EISDIR);
     if (S_ISLNK(info.st_mode)) return WriteFailure(path, ELOOP);
     if (!S_ISREG(info.st_mode)) return WriteFailure(path, kNotARegularFile);
-    // A file that may not be written keeps its content.
+    // A file that may not be written keeps its content. One without any write permission was
+    // made read-only by the player, who meant it for everyone, the administrator too, whom the
+    // system would let write it all the same.
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return WriteFailure(path, EACCES);
     if (access(target.c_str(), W_OK) != 0) return WriteFailure(path, errno);
     old.emplace(target);
     if (!old->Opened()) return WriteFailure(path, old->Error());

@@ -33,8 +33,9 @@ std::vector<std::string> ReadKeys(const std::string& path, std::span<const KeyQu
 // file. A key that is there has its line replaced where it stands; a new one is added after the
 // section's last line, ended with CR LF; the rest of the file is kept byte for byte. The file is
 // written through a symbolic link and keeps its permission bits; it is replaced whole, so a
-// failed or killed write never leaves half a file (see ReplaceFile). Says what went wrong when
-// the file could not be written, and then leaves it as it was.
+// failed or killed write never leaves half a file (see ReplaceFile). A file without any write
+// permission is read-only to everyone who runs the game, the administrator too. Says what went
+// wrong when the file could not be written, and then leaves it as it was.
 WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, std::string_view value);
 WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, int value);
 WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, bool value);
