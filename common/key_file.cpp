@@ -376,16 +376,6 @@ std::string Leer_Ini(const std::string& path, std::string_view key, std::string_
   return std::move(ReadKeys(path, std::span<const KeyQuery>(&query, 1)).front());
 }
 
-std::string Leer_Ini(const std::string& path, std::string_view key, int fallback) {
-  return Leer_Ini(path, key, std::string_view(ValueText(fallback)));
-}
-std::string Leer_Ini(const std::string& path, std::string_view key, bool fallback) {
-  return Leer_Ini(path, key, std::string_view(ValueText(fallback)));
-}
-std::string Leer_Ini(const std::string& path, std::string_view key, const char* fallback) {
-  return Leer_Ini(path, key, std::string_view(fallback));
-}
-
 WriteOutcome WriteKeys(const std::string& path, std::span<const KeyValue> keys) {
   if (keys.empty()) return {};
   // The lines to be written, and for each the place of its key among the different keys
@@ -450,16 +440,6 @@ WriteOutcome WriteKeys(const std::string& path, std::span<const KeyValue> keys) 
 WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, std::string_view value) {
   const KeyValue pair{std::string(key), std::string(value)};
   return WriteKeys(path, std::span<const KeyValue>(&pair, 1));
-}
-
-WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, int value) {
-  return Grabar_Ini(path, key, std::string_view(ValueText(value)));
-}
-WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, bool value) {
-  return Grabar_Ini(path, key, std::string_view(ValueText(value)));
-}
-WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, const char* value) {
-  return Grabar_Ini(path, key, std::string_view(value));
 }
 
 }  // namespace velmora

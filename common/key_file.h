@@ -14,11 +14,8 @@ namespace velmora {
 // name is not read, as writes never go there), at most 255 characters, or `fallback` when the
 // file, the section or the key is missing, or when the path names no regular file (a named pipe
 // or a device is never opened for reading). Never fails; reads a file of any size in the same
-// small memory.
+// small memory. A number or a truth value is passed as its text (ValueText).
 std::string Leer_Ini(const std::string& path, std::string_view key, std::string_view fallback);
-std::string Leer_Ini(const std::string& path, std::string_view key, int fallback);
-std::string Leer_Ini(const std::string& path, std::string_view key, bool fallback);
-std::string Leer_Ini(const std::string& path, std::string_view key, const char* fallback);
 
 struct KeyQuery {
   std::string_view key;
@@ -37,9 +34,6 @@ std::vector<std::string> ReadKeys(const std::string& path, std::span<const KeyQu
 // permission is read-only to everyone who runs the game, the administrator too. Says what went
 // wrong when the file could not be written, and then leaves it as it was.
 WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, std::string_view value);
-WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, int value);
-WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, bool value);
-WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, const char* value);
 
 struct KeyValue {
   std::string key;

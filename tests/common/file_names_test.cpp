@@ -9,6 +9,7 @@
 
 #include "common/data_folder.h"
 #include "common/key_file.h"
+#include "support/key_values.h"
 #include "support/temp_folder.h"
 
 namespace velmora {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "support/as_player.h"
+#include "support/key_values.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
