@@ -1,6 +1,8 @@
 // The real platform's message boxes: the game's own drawn icons, the standard buttons, and the
 // answer each key, click or the close box gives.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
@@ -157,12 +159,25 @@ TEST(QtPlatformMusic, AMissingOrBrokenModuleGivesSilence) {
   std::filesystem::create_directory(other.File(kMediaModuleFile));
   EXPECT_EQ(LoadMusicPlayer(QString::fromStdString(other.Path())), nullptr);
 
+  // The platform's music starts once a window is up, and only then looks for the module: the
+  // start is seen when the broken module is opened, and the program goes on in silence.
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, folder.File(kMediaModuleFile).c_str(), IN_OPEN), 0);
+  bool opened = false;
+  auto moduleOpened = [&] {
+    char events[4096];
+    opened = opened || read(watch, events, sizeof events) > 0;
+    return opened;
+  };
   QtPlatform platform(path, path);
   platform.PlayMedia(MediaChannel::MenuMusic, folder.File("sound/Main.mp3"), true);
+  EXPECT_FALSE(moduleOpened());  // not while the program starts
   QWidget window;
   window.show();
-  QTest::qWait(200);  // long enough for the delayed start to run
+  EXPECT_TRUE(QTest::qWaitFor(moduleOpened, 10000));
   platform.StopMedia(MediaChannel::MenuMusic);
+  close(watch);
 }
 
 }  // namespace
