@@ -375,11 +375,27 @@ case_readonly_folder() {
   chmod 755 "$dir"
 }
 
+# A config.ini made read-only stays as it is whoever runs the game, the administrator too (the
+# user CI runs as): "Set player name" answers with a message and the file keeps its name. What
+# the message says, the options' model test reads.
+case_readonly_config() {
+  local dir="$work/readonly-config"
+  mkdir -p "$dir"
+  printf '[Velm]\r\nPlayer=Ann\r\n' > "$dir/config.ini"
+  chmod 444 "$dir/config.ini"
+  start "$dir" || return 1
+  set_player_name Bea || return 1
+  [ "$(od -An -c "$dir/config.ini")" = "$(printf '[Velm]\r\nPlayer=Ann\r\n' | od -An -c)" ] ||
+    fail "a read-only config.ini was changed: $(od -c "$dir/config.ini")"
+  running || fail "the game ended"
+  stop
+}
+
 cases=("$@")
 # ctest runs these in groups (CMakeLists.txt): a new case goes into one of them too.
 [ ${#cases[@]} -gt 0 ] ||
-  cases=(menu_close options_enter setup_keys credits_keys huge_files readonly_folder enter_buttons
-    centred music)
+  cases=(menu_close options_enter setup_keys credits_keys huge_files readonly_folder
+    readonly_config enter_buttons centred music)
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
