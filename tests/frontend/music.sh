@@ -27,8 +27,7 @@ wm=""
 server=""
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$server" ] && kill -CONT "$server" 2>/dev/null && kill "$server" 2>/dev/null &&
-    wait "$server" 2>/dev/null
+  stop_sound_server
   [ -n "$wm" ] && kill "$wm" 2>/dev/null
   rm -rf "$work"
 }
@@ -78,27 +77,50 @@ fail() {
   return 1
 }
 
-# The sound server: one null sink, idle sinks suspended after 5 s as a desktop's are.
+# The sound server: PulseAudio ($1 = pulseaudio) or PipeWire with its PulseAudio service
+# ($1 = pipewire), either with one null sink whose sink is suspended after 5 s idle as a
+# desktop's is. It runs in a process group of its own, ended as a whole.
 start_sound_server() {
-  printf '%s\n' "load-module module-null-sink sink_name=$sink" \
-    'load-module module-native-protocol-unix' 'load-module module-suspend-on-idle' \
-    "set-default-sink $sink" > "$work/sound.pa"
-  pulseaudio -n -F "$work/sound.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-    --log-target=file:"$work/sound.log" >/dev/null 2>&1 &
-  server=$!
+  if [ "$1" = pulseaudio ]; then
+    printf '%s\n' "load-module module-null-sink sink_name=$sink" \
+      'load-module module-native-protocol-unix' 'load-module module-suspend-on-idle' \
+      "set-default-sink $sink" > "$work/sound.pa"
+    setsid pulseaudio -n -F "$work/sound.pa" --daemonize=no --exit-idle-time=-1 \
+      --use-pid-file=no --log-target=file:"$work/sound.log" >/dev/null 2>&1 &
+    server=$!
+  else
+    printf '%s\n' '#!/bin/sh' 'pipewire & sleep 0.5' 'wireplumber & pipewire-pulse & wait' \
+      > "$work/pipewire.sh"
+    chmod +x "$work/pipewire.sh"
+    setsid dbus-run-session -- "$work/pipewire.sh" >"$work/sound.log" 2>&1 &
+    server=$!
+  fi
   wait_until 20 pactl info >/dev/null 2>&1 || { fail "the sound server did not start"; return 1; }
+  if [ "$1" = pipewire ]; then
+    pactl load-module module-null-sink sink_name="$sink" >/dev/null &&
+      wait_until 10 sink_there && pactl set-default-sink "$sink" ||
+      { fail "no null sink on the sound server"; return 1; }
+  fi
+}
+sink_there() { pactl list short sinks 2>/dev/null | grep -q "$sink"; }
+stop_sound_server() {
+  [ -n "$server" ] || return 0
+  kill -CONT -- "-$server" 2>/dev/null
+  kill -- "-$server" 2>/dev/null
+  wait "$server" 2>/dev/null
+  server=""
 }
 # The loudest sample the sink plays in the next $1 seconds (0 for silence, or no sound server).
 loudest() {
   timeout "$1" parec -d "$sink.monitor" --raw --format=s16le --rate=8000 --channels=1 \
-    > "$work/heard.raw" 2>/dev/null
+    --latency-msec=50 > "$work/heard.raw" 2>/dev/null
   od -An -v -td2 -w2 "$work/heard.raw" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
 }
 # Music is heard: something far above the noise of a mute stream arrives within $1 seconds.
 music_heard() {
   local end=$((SECONDS + $1))
   while [ "$SECONDS" -lt "$end" ]; do
-    [ "$(loudest 1)" -gt 1000 ] && return 0
+    [ "$(loudest 2)" -gt 1000 ] && return 0
   done
   return 1
 }
@@ -147,7 +169,7 @@ stop() {
 # the program itself needs no Qt Multimedia.
 case_notice() {
   readelf -d "$program" | grep -q 'libQt6Multimedia' && fail "the program loads Qt Multimedia at its start"
-  start_sound_server || return 1
+  start_sound_server pulseaudio || return 1
   launch "$work/notice"
   wait_until 20 shown "Velm Ostrel" || { fail "no edition notice at the start"; return 1; }
   music_heard 15 || fail "no music under the edition notice"
@@ -161,7 +183,7 @@ case_notice() {
 # music only: the notice and the menu come and answer keys. Once the server goes on, the music
 # comes. Quitting while the music still waits on the server ends the program at once.
 case_stalled_server() {
-  start_sound_server || return 1
+  start_sound_server pulseaudio || return 1
   kill -STOP "$server"
   launch "$work/stalled"
   through_notice || return 1
@@ -213,9 +235,10 @@ case_locked_jack() {
 # After a finished game the menu music comes back, however long the result screen stood: New
 # Game, "Start!" with no opponent and End Turn bring the result screen with its song; it stands
 # until the song has ended and the idle sink has been suspended; "Back to menu" brings the menu
-# and its music.
+# and its music. On PipeWire a stream that outlives the suspend of its sink finds the sink's
+# clock started anew, and a player that resumed its old stream stayed silent.
 case_back_to_menu() {
-  start_sound_server || return 1
+  start_sound_server pipewire || return 1
   launch "$work/back"
   through_notice || return 1
   click Velmora 360 137  # New Game
@@ -250,11 +273,7 @@ for current in "${cases[@]}"; do
   started=$SECONDS
   "case_$current"
   stop
-  if [ -n "$server" ]; then
-    kill -CONT "$server" 2>/dev/null
-    kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
-    server=""
-  fi
+  stop_sound_server
   echo "$current: done in $((SECONDS - started)) s"
 done
 [ "$failed" -eq 0 ] && echo "music: ok"
