@@ -15,7 +15,10 @@ if [ "${FIRST_WINDOW_ON_X:-}" != 1 ]; then
 fi
 core_1=${cores%,*}
 core_2=${cores#*,}
+# The timer from whichever build has its benchmarks.
 first_map="$build_b/first_map"
+[ -x "$first_map" ] || first_map="$build_a/first_map"
+[ -x "$first_map" ] || { echo "neither build has first_map (build with VELMORA_BENCH=ON)"; exit 1; }
 folders=()
 fresh_copy() {
   local folder
