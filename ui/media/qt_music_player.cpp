@@ -48,9 +48,11 @@ struct Request {
 };
 
 // Lives on the music thread and plays one piece at a time. Every start builds a new player and
-// output: a stopped player started again resumes its old pipeline, whose sink goes on from the
-// clock reckoning of the piece's first start, and after a long stop that reckoning can be so far
-// off that the sink plays nothing at all.
+// output. A stopped player started again resumes its old pipeline and its old stream on the sound
+// server; where the server suspended the idle sink meanwhile (PipeWire does after a few seconds,
+// as when the end-of-game song has finished), the sink's clock starts anew under that stream, the
+// stream's time jumps by hours, and GStreamer, which keeps the sink to the system clock, corrects
+// it 20 ms at a time and plays nothing.
 class Channel final : public QObject {
  public:
   explicit Channel(std::shared_ptr<Request> request) : request_(std::move(request)) {}
