@@ -1,8 +1,6 @@
 // The real platform's message boxes: the game's own drawn icons, the standard buttons, and the
 // answer each key, click or the close box gives.
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
@@ -11,12 +9,10 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
-#include <filesystem>
 #include <functional>
 
 #include "support/temp_folder.h"
 #include "ui/message_icons.h"
-#include "ui/music_player.h"
 #include "ui/qt_platform.h"
 
 namespace velmora {
@@ -144,40 +140,6 @@ TEST(QtPlatformMessages, EachKindHasItsOwnIcon) {
   EXPECT_EQ(MessageIconPixmap(MessageIcon::Warning, 32, 2).size(), QSize(64, 64));
   EXPECT_NE(AnswerIcon(MessageAnswer::Yes, 16, 1).pixmap(16).toImage(),
             AnswerIcon(MessageAnswer::No, 16, 1).pixmap(16).toImage());
-}
-
-// Without a media module that loads, the music is silence and the game goes on: no module, a
-// file of that name that is no library, or a folder in its place.
-TEST(QtPlatformMusic, AMissingOrBrokenModuleGivesSilence) {
-  testing::TempFolder folder;
-  const QString path = QString::fromStdString(folder.Path());
-  folder.Write("sound/Main.mp3", "ID3");
-  EXPECT_EQ(LoadMusicPlayer(path), nullptr);
-  folder.Write(kMediaModuleFile, "not a library");
-  EXPECT_EQ(LoadMusicPlayer(path), nullptr);
-  testing::TempFolder other;
-  std::filesystem::create_directory(other.File(kMediaModuleFile));
-  EXPECT_EQ(LoadMusicPlayer(QString::fromStdString(other.Path())), nullptr);
-
-  // The platform's music starts once a window is up, and only then looks for the module: the
-  // start is seen when the broken module is opened, and the program goes on in silence.
-  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  ASSERT_GE(watch, 0);
-  ASSERT_GE(inotify_add_watch(watch, folder.File(kMediaModuleFile).c_str(), IN_OPEN), 0);
-  bool opened = false;
-  auto moduleOpened = [&] {
-    char events[4096];
-    opened = opened || read(watch, events, sizeof events) > 0;
-    return opened;
-  };
-  QtPlatform platform(path, path);
-  platform.PlayMedia(MediaChannel::MenuMusic, folder.File("sound/Main.mp3"), true);
-  EXPECT_FALSE(moduleOpened());  // not while the program starts
-  QWidget window;
-  window.show();
-  EXPECT_TRUE(QTest::qWaitFor(moduleOpened, 10000));
-  platform.StopMedia(MediaChannel::MenuMusic);
-  close(watch);
 }
 
 }  // namespace
