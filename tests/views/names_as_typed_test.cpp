@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -280,6 +281,21 @@ TEST_F(NamesAsTyped, MessageBoxesShowTheName) {
     EXPECT_TRUE(seen);
   }
   EXPECT_FALSE(watch.Opened());
+}
+
+// The windows with the name in every field, for a look by eye (scripts/screenshots).
+TEST_F(NamesAsTyped, Screenshot) {
+  const char* shots = std::getenv("VELMORA_SCREENSHOTS");
+  if (shots == nullptr) GTEST_FAIL() << "scripts/screenshots names the folder";
+  Windows windows(name.toStdString());
+  for (auto [window, file] : {std::pair{&Windows::Game, "names_game"},
+                              std::pair{&Windows::Map, "names_map_panel"},
+                              std::pair{&Windows::Battle, "names_battle"}}) {
+    QWidget& shown = (windows.*window)();
+    shown.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    EXPECT_TRUE(shown.grab().save(QString(shots) + "/" + file + ".png"));
+  }
 }
 
 }  // namespace
