@@ -1,10 +1,9 @@
 // A name that a player or a shared realmling file chose is shown as typed wherever the game shows
 // it: in labels, tooltips, window titles and message boxes. A name that looks like markup is
 // neither drawn as markup nor lets the game load a picture from a path it names.
+#include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -288,9 +287,9 @@ TEST_F(NamesAsTyped, Screenshot) {
   const char* shots = std::getenv("VELMORA_SCREENSHOTS");
   if (shots == nullptr) GTEST_FAIL() << "scripts/screenshots names the folder";
   Windows windows(name.toStdString());
-  for (auto [window, file] : {std::pair{&Windows::Game, "names_game"},
-                              std::pair{&Windows::Map, "names_map_panel"},
-                              std::pair{&Windows::Battle, "names_battle"}}) {
+  for (auto [window, file] :
+       {std::pair{&Windows::Game, "names_game"}, std::pair{&Windows::Map, "names_map_panel"},
+        std::pair{&Windows::Battle, "names_battle"}}) {
     QWidget& shown = (windows.*window)();
     shown.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&shown));
