@@ -34,8 +34,10 @@ namespace velmora {
 
 struct QtPlatform::Player {
   // The media module is loaded on first use and after the first window is up: loading it
-  // takes a noticeable moment that must not hold up the start.
+  // takes a noticeable moment that must not hold up the start. A module that did not load is
+  // not tried again.
   std::unique_ptr<MusicPlayer> player;
+  bool loadTried = false;
   QString path;
   bool loop = false;
   bool wanted = false;
@@ -136,7 +138,8 @@ void QtPlatform::StartNow(MediaChannel channel) {
   p.scheduled = false;
   if (!p.wanted) return;
   if (!QFileInfo(p.path).isFile()) return;  // a missing file gives silence
-  if (!p.player) {
+  if (!p.player && !p.loadTried) {
+    p.loadTried = true;
     p.player = LoadMusicPlayer(mediaFolder_.isEmpty() ? QCoreApplication::applicationDirPath()
                                                       : mediaFolder_);
   }
