@@ -220,10 +220,12 @@ void SetupWindow::BuildControls() {
   realmlingText_->setFont(SetupFont(9));
   ElideName(realmlingText_);
 
-  // The keys set an opponent row up as a click on it does: a row reached with the arrows, or
-  // Space or Enter on the current row, takes the two combos below.
+  // Space or Enter on the current opponent row sets it up as a click on it does, with the two
+  // combos below. The arrows only move: a player walking down to row 5 does not want rows 2 to 4
+  // rewritten on the way.
   auto* players = new KeyedRows<QTreeWidget>(openPlay_);
-  players->onPlayerMoved = players->onPlayerPressed = [this](int row) {
+  players->onPlayerMoved = [this](int row) { model_->SelectPlayerRow(row); };
+  players->onPlayerPressed = [this](int row) {
     model_->ClickPlayer(row);
     Refresh();
   };

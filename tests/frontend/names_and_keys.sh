@@ -203,8 +203,8 @@ rows=$(for n in 1 2 3 4; do
   printf '%s/%s ' "$(grep -a "^IA${n}_Relation=" "$profile" | tr -d '\r' | cut -d= -f2)" \
     "$(grep -a "^IA${n}_Checked=" "$profile" | tr -d '\r' | cut -d= -f2)"
 done)
-# Row 1 by the click, row 2 by Down then Space then Up, row 3 by Down then Enter; row 4 untouched.
-[ "$rows" = "2/False 2/True 2/False 1/False " ] || fail "the rows hold: $rows"
+# Row 1 by the click, row 2 by Space, row 3 by Enter; the arrows only move; row 4 untouched.
+[ "$rows" = "2/False 0/True 2/False 1/False " ] || fail "the rows hold: $rows"
 
 click "$setup" 624 407  # Start!
 wait_until 20 not_shown "$setup" || fail "the game did not start"

@@ -170,10 +170,9 @@ TEST_F(SetupWindowTest, ClickingARowAppliesTheCombosAndTickingDoesNot) {
   EXPECT_EQ(players->topLevelItem(3)->text(1), "Aleatory");
 }
 
-// The keys set an opponent row up as a click on it does: a row reached with the keys takes the
-// two combos, and so does the current row on Space (which still ticks it) or Enter; a key that
-// moves nothing changes nothing.
-TEST_F(SetupWindowTest, KeysSetAnOpponentRowUpAsAClickDoes) {
+// Space (which still ticks the row) or Enter sets the current opponent row up with the two
+// combos as a click on it does; the keys that move between rows change no row.
+TEST_F(SetupWindowTest, SpaceOrEnterSetsAnOpponentRowUpAsAClickDoes) {
   Open();
   ShowWindow();
   auto* players = Find<QTreeWidget>("Players_lst");
@@ -211,7 +210,7 @@ TEST_F(SetupWindowTest, KeysSetAnOpponentRowUpAsAClickDoes) {
       {"Japan",
        "Enemy",
        {{Qt::Key_Down, {}}},
-       "Japan/Enemy | Japan/Enemy | Aleatory/Neutral | Aleatory/Neutral | Aleatory/Neutral"},
+       "Japan/Enemy | Aleatory/Neutral | Aleatory/Neutral | Aleatory/Neutral | Aleatory/Neutral"},
       {"Aleatory",
        "Ally",
        {{Qt::Key_Space, {}}},
@@ -219,27 +218,23 @@ TEST_F(SetupWindowTest, KeysSetAnOpponentRowUpAsAClickDoes) {
       {"Aleatory",
        "Ally",
        {{Qt::Key_Down, {}}, {Qt::Key_Down, {}}},
-       "Japan/Enemy | Aleatory/Ally+ | Aleatory/Ally | Aleatory/Ally | Aleatory/Neutral"},
+       "Japan/Enemy | Aleatory/Ally+ | Aleatory/Neutral | Aleatory/Neutral | Aleatory/Neutral"},
       {"Japan",
        "Enemy",
        {{Qt::Key_Return, {}}},
-       "Japan/Enemy | Aleatory/Ally+ | Aleatory/Ally | Japan/Enemy | Aleatory/Neutral"},
+       "Japan/Enemy | Aleatory/Ally+ | Aleatory/Neutral | Japan/Enemy | Aleatory/Neutral"},
       {"Aleatory",
        "Neutral",
        {{Qt::Key_Enter, Qt::KeypadModifier}},
-       "Japan/Enemy | Aleatory/Ally+ | Aleatory/Ally | Aleatory/Neutral | Aleatory/Neutral"},
+       "Japan/Enemy | Aleatory/Ally+ | Aleatory/Neutral | Aleatory/Neutral | Aleatory/Neutral"},
       {"Aleatory",
        "Ally",
-       {{Qt::Key_Home, {}}},
-       "Aleatory/Ally | Aleatory/Ally+ | Aleatory/Ally | Aleatory/Neutral | Aleatory/Neutral"},
+       {{Qt::Key_Home, {}}, {Qt::Key_Up, {}}, {Qt::Key_Right, {}}, {Qt::Key_PageDown, {}}},
+       "Japan/Enemy | Aleatory/Ally+ | Aleatory/Neutral | Aleatory/Neutral | Aleatory/Neutral"},
       {"Japan",
        "Enemy",
-       {{Qt::Key_Up, {}}, {Qt::Key_Right, {}}},
-       "Aleatory/Ally | Aleatory/Ally+ | Aleatory/Ally | Aleatory/Neutral | Aleatory/Neutral"},
-      {"Japan",
-       "Enemy",
-       {{Qt::Key_End, {}}},
-       "Aleatory/Ally | Aleatory/Ally+ | Aleatory/Ally | Aleatory/Neutral | Japan/Enemy"},
+       {{Qt::Key_End, {}}, {Qt::Key_Return, {}}},
+       "Japan/Enemy | Aleatory/Ally+ | Aleatory/Neutral | Aleatory/Neutral | Japan/Enemy"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.rows);
