@@ -23,6 +23,7 @@
 #include <cerrno>
 
 #include "common/file_io.h"
+#include "ui/as_typed.h"
 #include "ui/message_icons.h"
 #include "ui/music_player.h"
 #include "ui/pictures.h"
@@ -61,7 +62,9 @@ QtPlatform::Player& QtPlatform::PlayerFor(MediaChannel channel) {
 MessageAnswer QtPlatform::ShowMessage(const std::string& text, const std::string& title,
                                       MessageIcon icon, MessageButtons buttons) {
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(title.empty() ? ToQString(kDefaultTitle) : ToQString(title));
+  // Names in a message (a realmling's, a language file's, a profile's) read as typed.
+  box.setWindowTitle(TitleAsTyped(title.empty() ? ToQString(kDefaultTitle) : ToQString(title)));
+  box.setTextFormat(Qt::PlainText);
   box.setText(ToQString(text));
   // The icons are the game's own, drawn: the style's standard ones are looked up in the desktop's
   // icon theme, which holds up the edition notice, the first window of the program.
