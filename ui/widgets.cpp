@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <cstdlib>
 #include <optional>
 
 namespace velmora {
@@ -199,8 +200,61 @@ QMargins FrameOf(const QWidget* window) {
 }
 
 QPoint CentredCorner(const QRect& area, const QSize& size) {
-  return area.center() - QPoint(size.width() / 2, size.height() / 2);
+  // Not QRect::center(), which lies half a pixel up and left of the middle of an even area: at
+  // scale 2 that half is a whole screen pixel.
+  return area.topLeft() +
+         QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
 }
+
+QRect FreeAreaOf(const QWidget* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// Once the window manager has framed a window just shown, puts the middle of the frame on the
+// middle of the screen, if it is not there yet: a window placed before its frame could be known
+// (the program's first framed window, or one framed unlike the one before) stood a title bar's
+// height off. The frame is known by the window's first exposure; the watch ends there.
+class CentreWhenFramed : public QObject {
+ public:
+  static constexpr const char* kName = "CentreWhenFramed";
+
+  explicit CentreWhenFramed(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(kName);
+    window->installEventFilter(this);
+    if (window->windowHandle() != nullptr) window->windowHandle()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (window_ == nullptr) return false;
+    // The native window is made just before the window's Show.
+    if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle()) {
+      window_->windowHandle()->removeEventFilter(this);
+      window_->windowHandle()->installEventFilter(this);
+    }
+    if (watched == window_->windowHandle() && event->type() == QEvent::Expose &&
+        window_->windowHandle()->isExposed()) {
+      window_->removeEventFilter(this);
+      window_->windowHandle()->removeEventFilter(this);
+      deleteLater();
+      if (!FrameOf(window_).isNull()) {
+        const QRect area = FreeAreaOf(window_);
+        const QRect frame = window_->frameGeometry();
+        const QPoint off = (frame.topLeft() * 2 + QPoint(frame.width(), frame.height())) -
+                           (area.topLeft() * 2 + QPoint(area.width(), area.height()));
+        // Twice the distance: an odd size leaves half a pixel that no move can take.
+        if (std::abs(off.x()) > 2 || std::abs(off.y()) > 2) {
+          window_->move(CentredCorner(area, frame.size()));
+        }
+      }
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+};
 
 // Learns the frame from every framed window of the program once the window manager has framed
 // it (the edition notice is the first), for the windows placed after it.
@@ -244,23 +298,35 @@ void LearnWindowFrames() {
 }
 
 void CentreOnScreen(QWidget* window) {
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect area = screen->availableGeometry();
-  // What is centred is the frame, title bar included.
-  if (window->isVisible()) {
+  const QRect area = FreeAreaOf(window);
+  if (area.isNull()) return;
+  // Qt places a top-level window by its frame with move() and by its inner area with
+  // setGeometry(); what is centred is the frame, title bar included.
+  const QWindow* handle = window->windowHandle();
+  if (window->isVisible() && handle != nullptr && handle->isExposed()) {
     window->move(CentredCorner(area, window->frameGeometry().size()));
     return;
   }
   for (const QWidget* shown : QApplication::topLevelWidgets()) {
     if (shown != window && shown->isVisible()) FrameOf(shown);
   }
-  const QMargins frame =
-      (window->windowFlags() & Qt::FramelessWindowHint) ? QMargins() : LastKnownFrame();
-  // Made first, the window takes the place given as its frame's top-left corner; moved before
-  // it is made, the window manager would put the frame below that corner.
-  window->winId();
-  window->move(CentredCorner(area, window->size().grownBy(frame)));
+  const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
+  const QMargins own = FrameOf(window);
+  // A window not framed yet takes the frame the program's framed windows had; after its first
+  // exposure, CentreWhenFramed puts right what that guess missed.
+  const QMargins frame = !framed ? QMargins() : !own.isNull() ? own : LastKnownFrame();
+  const QPoint corner = CentredCorner(area, window->size().grownBy(frame));
+  if (window->testAttribute(Qt::WA_WState_Created) && own.isNull()) {
+    // Made but never framed, the window takes any place given as its inner area's.
+    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
+  } else {
+    // Before it is made, or framed once already, the place given is the frame's corner.
+    window->move(corner);
+  }
+  if (framed &&
+      window->findChild<QObject*>(CentreWhenFramed::kName, Qt::FindDirectChildrenOnly) == nullptr) {
+    new CentreWhenFramed(window);
+  }
 }
 
 QString SerifFamily() {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMoveEvent>
+#include <QWindow>
 
 namespace velmora {
 
@@ -18,11 +19,23 @@ bool WindowGuard::eventFilter(QObject* watched, QEvent* event) {
     event->ignore();
     return true;
   }
-  if (refuseMove_) {
-    if (event->type() == QEvent::Show) {
+  if (refuseMove_ && event->type() == QEvent::Move && !restoring_) {
+    // A place is read by the frame's corner, as move() takes it back, and only where the frame
+    // is known: before the window manager has framed the window, Qt counts its inner area's
+    // corner as the frame's, and a window taken back there stood a title bar lower.
+    const QWindow* handle = window_->windowHandle();
+    const bool framed = handle != nullptr && !handle->frameMargins().isNull();
+    if (!event->spontaneous()) {
+      // The program's own placement (centred before it is shown, or put right once framed).
       placed_ = true;
       place_ = window_->pos();
-    } else if (event->type() == QEvent::Move && placed_ && !restoring_ && event->spontaneous()) {
+    } else if (!framed) {
+      // Not framed yet: no one has dragged it.
+    } else if (!placed_) {
+      // Placed by the window manager alone: it stays where it was put.
+      placed_ = true;
+      place_ = window_->pos();
+    } else if (window_->pos() != place_) {
       restoring_ = true;
       window_->move(place_);
       restoring_ = false;
