@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <QWindow>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -211,16 +212,12 @@ QRect FreeAreaOf(const QWidget* window) {
   return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
-// Once the window manager has framed a window just shown, puts the middle of the frame on the
-// middle of the screen, if it is not there yet: a window placed before its frame could be known
-// (the program's first framed window, or one framed unlike the one before) stood a title bar's
-// height off. The frame is known by the window's first exposure; the watch ends there.
-class CentreWhenFramed : public QObject {
+// Watches a window until its first exposure on screen after its show, then runs its task once.
+// The native window is made just before the window's Show, so its exposure is watched from then.
+class FirstExposure : public QObject {
  public:
-  static constexpr const char* kName = "CentreWhenFramed";
-
-  explicit CentreWhenFramed(QWidget* window) : QObject(window), window_(window) {
-    setObjectName(kName);
+  FirstExposure(QWidget* window, std::function<void()> then)
+      : QObject(window), window_(window), then_(std::move(then)) {
     window->installEventFilter(this);
     if (window->windowHandle() != nullptr) window->windowHandle()->installEventFilter(this);
   }
@@ -228,33 +225,40 @@ class CentreWhenFramed : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (window_ == nullptr) return false;
-    // The native window is made just before the window's Show.
-    if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle()) {
-      window_->windowHandle()->removeEventFilter(this);
-      window_->windowHandle()->installEventFilter(this);
+    QWindow* handle = window_->windowHandle();
+    if (watched == window_ && event->type() == QEvent::Show && handle != nullptr) {
+      handle->removeEventFilter(this);
+      handle->installEventFilter(this);
     }
-    if (watched == window_->windowHandle() && event->type() == QEvent::Expose &&
-        window_->windowHandle()->isExposed()) {
+    if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
       window_->removeEventFilter(this);
-      window_->windowHandle()->removeEventFilter(this);
+      handle->removeEventFilter(this);
       deleteLater();
-      if (!FrameOf(window_).isNull()) {
-        const QRect area = FreeAreaOf(window_);
-        const QRect frame = window_->frameGeometry();
-        const QPoint off = (frame.topLeft() * 2 + QPoint(frame.width(), frame.height())) -
-                           (area.topLeft() * 2 + QPoint(area.width(), area.height()));
-        // Twice the distance: an odd size leaves half a pixel that no move can take.
-        if (std::abs(off.x()) > 2 || std::abs(off.y()) > 2) {
-          window_->move(CentredCorner(area, frame.size()));
-        }
-      }
+      std::function<void()> then = std::move(then_);
+      then();
     }
     return false;
   }
 
  private:
   QPointer<QWidget> window_;
+  std::function<void()> then_;
 };
+
+// Twice the distance from the middle of the window's frame (its inner area grown by `frame`) to
+// the middle of `area`: a frame of odd size stands half a pixel off at best.
+QPoint TwiceOffCentre(const QRect& area, const QRect& inner, const QMargins& frame) {
+  const QRect outer = inner.marginsAdded(frame);
+  return (outer.topLeft() * 2 + QPoint(outer.width(), outer.height())) -
+         (area.topLeft() * 2 + QPoint(area.width(), area.height()));
+}
+
+// Puts a framed, shown window's frame in the middle of the area. Placed by its inner area, which
+// Qt and the window manager both read alike whatever either knows of the frame.
+void PlaceFrameInMiddle(QWidget* window, const QRect& area, const QMargins& frame) {
+  const QPoint corner = CentredCorner(area, window->size().grownBy(frame));
+  window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
+}
 
 // Learns the frame from every framed window of the program once the window manager has framed
 // it (the edition notice is the first), for the windows placed after it.
@@ -297,36 +301,47 @@ void LearnWindowFrames() {
   application->installEventFilter(installed);
 }
 
+void AtFirstExposure(QWidget* window, std::function<void()> then) {
+  new FirstExposure(window, std::move(then));
+}
+
+QMargins WindowFrame(const QWidget* window) { return FrameOf(window); }
+
 void CentreOnScreen(QWidget* window) {
   const QRect area = FreeAreaOf(window);
   if (area.isNull()) return;
-  // Qt places a top-level window by its frame with move() and by its inner area with
-  // setGeometry(); what is centred is the frame, title bar included.
+  const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
   const QWindow* handle = window->windowHandle();
   if (window->isVisible() && handle != nullptr && handle->isExposed()) {
-    window->move(CentredCorner(area, window->frameGeometry().size()));
+    PlaceFrameInMiddle(window, area, FrameOf(window));
     return;
   }
   for (const QWidget* shown : QApplication::topLevelWidgets()) {
     if (shown != window && shown->isVisible()) FrameOf(shown);
   }
-  const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
   const QMargins own = FrameOf(window);
-  // A window not framed yet takes the frame the program's framed windows had; after its first
-  // exposure, CentreWhenFramed puts right what that guess missed.
+  // A window not framed yet takes the frame the program's framed windows had.
   const QMargins frame = !framed ? QMargins() : !own.isNull() ? own : LastKnownFrame();
-  const QPoint corner = CentredCorner(area, window->size().grownBy(frame));
-  if (window->testAttribute(Qt::WA_WState_Created) && own.isNull()) {
-    // Made but never framed, the window takes any place given as its inner area's.
-    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
+  if (window->testAttribute(Qt::WA_WState_Created)) {
+    PlaceFrameInMiddle(window, area, frame);
   } else {
-    // Before it is made, or framed once already, the place given is the frame's corner.
-    window->move(corner);
+    // Before the window is made, the place given is its frame's corner: the window manager puts
+    // the frame there, whatever frame it gives.
+    window->move(CentredCorner(area, window->size().grownBy(frame)));
   }
-  if (framed &&
-      window->findChild<QObject*>(CentreWhenFramed::kName, Qt::FindDirectChildrenOnly) == nullptr) {
-    new CentreWhenFramed(window);
-  }
+  if (!framed) return;
+  // Once framed and on screen, what the guess missed is put right (the program's first framed
+  // window has nothing to guess from). Qt's own idea of a new window's frame may still lag at
+  // that moment; the window system's is read.
+  QPointer<QWidget> watched(window);
+  AtFirstExposure(window, [watched] {
+    if (watched == nullptr) return;
+    const QMargins known = FrameOf(watched);
+    if (known.isNull()) return;
+    const QRect area = FreeAreaOf(watched);
+    const QPoint off = TwiceOffCentre(area, watched->geometry(), known);
+    if (std::abs(off.x()) > 2 || std::abs(off.y()) > 2) PlaceFrameInMiddle(watched, area, known);
+  });
 }
 
 QString SerifFamily() {

@@ -3,13 +3,31 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMoveEvent>
+#include <QTimer>
 #include <QWindow>
+
+#include "ui/widgets.h"
 
 namespace velmora {
 
 WindowGuard::WindowGuard(QWidget* window, bool refuseClose, bool refuseMove)
     : QObject(window), window_(window), refuseClose_(refuseClose), refuseMove_(refuseMove) {
   window->installEventFilter(this);
+  if (refuseMove) TakePlaceOnScreen();
+}
+
+// The place is taken once the window stands on screen, framed, and after the program has put
+// it right at that same moment (CentreOnScreen); moves before that are its placing, not a drag.
+void WindowGuard::TakePlaceOnScreen() {
+  if (window_ == nullptr) return;
+  QPointer<WindowGuard> guard(this);
+  AtFirstExposure(window_, [guard] {
+    QTimer::singleShot(0, guard, [guard] {
+      if (guard == nullptr || guard->window_ == nullptr) return;
+      guard->placed_ = true;
+      guard->place_ = guard->window_->geometry().topLeft();
+    });
+  });
 }
 
 bool WindowGuard::eventFilter(QObject* watched, QEvent* event) {
@@ -19,25 +37,18 @@ bool WindowGuard::eventFilter(QObject* watched, QEvent* event) {
     event->ignore();
     return true;
   }
-  if (refuseMove_ && event->type() == QEvent::Move && !restoring_) {
-    // A place is read by the frame's corner, as move() takes it back, and only where the frame
-    // is known: before the window manager has framed the window, Qt counts its inner area's
-    // corner as the frame's, and a window taken back there stood a title bar lower.
-    const QWindow* handle = window_->windowHandle();
-    const bool framed = handle != nullptr && !handle->frameMargins().isNull();
+  if (refuseMove_ && event->type() == QEvent::Hide) {
+    // Shown again, it is placed again. (A filter is not installed from within a filter.)
+    placed_ = false;
+    QTimer::singleShot(0, this, [this] { TakePlaceOnScreen(); });
+  } else if (refuseMove_ && event->type() == QEvent::Move && placed_ && !restoring_) {
+    // The window is read and put back by its inner area, as Qt and the window manager both read
+    // it whatever either knows of the frame at that moment.
     if (!event->spontaneous()) {
-      // The program's own placement (centred before it is shown, or put right once framed).
-      placed_ = true;
-      place_ = window_->pos();
-    } else if (!framed) {
-      // Not framed yet: no one has dragged it.
-    } else if (!placed_) {
-      // Placed by the window manager alone: it stays where it was put.
-      placed_ = true;
-      place_ = window_->pos();
-    } else if (window_->pos() != place_) {
+      place_ = window_->geometry().topLeft();  // the program's own placement
+    } else if (window_->geometry().topLeft() != place_) {
       restoring_ = true;
-      window_->move(place_);
+      window_->setGeometry(QRect(place_, window_->size()));
       restoring_ = false;
     }
   }
