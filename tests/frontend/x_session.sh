@@ -34,14 +34,14 @@ x_at_end() { x_session_at_end+=("$1"); }
 # Ends a process and waits for it: a polite TERM, then KILL after two seconds.
 x_end_process() {
   local p=$1 i
-  kill -0 "$p" 2>/dev/null || { wait "$p" 2>/dev/null; return 0; }
+  kill -0 "$p" 2>/dev/null || { { wait "$p"; } 2>/dev/null; return 0; }
   kill -TERM "$p" 2>/dev/null
   for i in $(seq 1 20); do
     kill -0 "$p" 2>/dev/null || break
     sleep 0.1
   done
   kill -KILL "$p" 2>/dev/null
-  wait "$p" 2>/dev/null
+  { wait "$p"; } 2>/dev/null
   return 0
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The X session the whole-program tests stand on (x_session.sh), tried on the real program:
-#  - a key sent into a window that closes on its press (the edition notice) is left held by the
-#    old way of sending it, and the held-key check names it; x_press leaves nothing held;
+#  - a held key is caught and named by the held-key check; x_press into a window that closes on
+#    its press (the edition notice) leaves nothing held;
 #  - a held Enter answers the next copy's notice by itself, and the wait for that notice fails
 #    at once, naming the window shown instead;
 #  - a session killed in any way leaves no program, window manager or X server behind.
@@ -41,11 +41,12 @@ copy() {
 current="the held-key check"
 copy held
 x_await notice "$x_pid" "Velm Ostrel" 60 || fail "no notice: $x_why"
-# The way the single-copy test once answered the second copy's warning.
-xdotool key --window "$notice" Return 2>/dev/null
+# Enter held, as a key sent into a window that closes on its press could leave it (the way the
+# single-copy test once answered the second copy's warning left it so about one run in three).
+xdotool keydown Return
 sleep 0.5
 if x_no_key_held; then
-  fail "the check found no key held after a key sent into a closing window"
+  fail "the check found no key held while Enter was"
 else
   [[ $x_why == *Return* ]] || fail "the check did not name Enter: $x_why"
 fi
