@@ -55,19 +55,19 @@ fail() {
   failed=1
   return 1
 }
-# The window titled $1, or a failure naming what was shown instead.
+# The window titled $1, or a failure naming what was shown instead (in a $(...), so the caller
+# marks the case failed).
 window_or_fail() {
   local id
   id=$(window "$1")
   [ -n "$id" ] && { echo "$id"; return 0; }
-  echo "FAIL [$current]: no window \"$1\" to $2; windows: $(x_windows_line)" >&2
-  failed=1
+  echo "FAIL [$current]: no window \"$1\" to $2; windows: $(x_windows_line)"
   return 1
 }
 # Clicks at x, y inside the window titled $1 (x, y in the program's own pixels).
 click() {
   local id
-  id=$(window_or_fail "$1" "click in") || return 1
+  id=$(window_or_fail "$1" "click in") || { echo "$id"; failed=1; return 1; }
   x_click "$id" "$2" "$3" || fail "the click at $2, $3 in \"$1\" missed"
   sleep 0.2
 }
@@ -75,14 +75,14 @@ click() {
 keys() {
   local id title=$1
   shift
-  id=$(window_or_fail "$title" "press $* in") || return 1
+  id=$(window_or_fail "$title" "press $* in") || { echo "$id"; failed=1; return 1; }
   x_press "$id" "$@" || fail "pressing $* in \"$title\""
   sleep 0.3
 }
 # Types the text $2 into the window titled $1.
 type_in() {
   local id
-  id=$(window_or_fail "$1" "type in") || return 1
+  id=$(window_or_fail "$1" "type in") || { echo "$id"; failed=1; return 1; }
   x_type "$id" "$2" || fail "typing into \"$1\""
 }
 
@@ -276,7 +276,7 @@ off_centre() {
 }
 check_centred() {
   local id dx dy
-  id=$(window_or_fail "$1" "check the place of") || return 1
+  id=$(window_or_fail "$1" "check the place of") || { echo "$id"; failed=1; return 1; }
   read -r dx dy <<<"$(off_centre "$id")"
   awk -v x="$dx" -v y="$dy" 'BEGIN {exit !(x >= -2 && x <= 2 && y >= -2 && y <= 2)}' ||
     fail "\"$1\" lies $dx, $dy pixels off the middle ${2:-}(frame $(x_frame "$id"), extents $(x_frame_extents "$id"))"
@@ -300,7 +300,7 @@ battle_shown() { [ -n "$(battle_window)" ]; }
 # pixels above the game window's bottom edge, 112 from its left).
 play_to_battle() {
   local game h turn
-  game=$(window_or_fail Velmora "end turns in") || return 1
+  game=$(window_or_fail Velmora "end turns in") || { echo "$game"; failed=1; return 1; }
   for turn in $(seq 1 80); do
     read -r _ _ _ h <<<"$(x_client "$game")"
     x_click "$game" 112 "$(awk -v h="$h" -v s="$X_SCALE" 'BEGIN {printf "%d", h / s - 46}')"
@@ -459,7 +459,11 @@ cases=("$@")
 failed=0
 for current in "${cases[@]}"; do
   started=$SECONDS
-  "case_$current"
+  if declare -F "case_$current" >/dev/null; then
+    "case_$current"
+  else
+    fail "no such case"
+  fi
   stop
   echo "$current: done in $((SECONDS - started)) s"
 done

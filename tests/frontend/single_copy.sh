@@ -121,6 +121,7 @@ step="the second copy's warning"
 start_copy; second=$x_pid
 x_await warning "$second" "Velmora" 60 || fail "the second copy showed no warning"
 x_await notice "$second" "Velm Ostrel" 1 "Velmora" && fail "the second copy went on starting"
+x_why=""
 x_press "$warning" Return || fail "Enter did not reach the warning"
 for _ in $(seq 1 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$second" 2>/dev/null && fail "the second copy did not end after its warning"

@@ -21,6 +21,7 @@
 
 x_session_dir=""
 x_server=""
+x_wm=""
 x_pid=""
 x_why=""
 x_session_pids=()
