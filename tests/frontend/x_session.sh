@@ -185,6 +185,12 @@ x_windows_line() {
 
 # The title $1 as a pattern that matches it alone.
 x_title_pattern() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.*^$()+?{}|]/\\&/g')"; }
+# What a process is doing, for a failure: its state, the kernel function it waits in, the CPU
+# time it has used and how long it has run.
+x_process_state() {
+  ps -o stat=,wchan=,time=,etime= -p "$1" 2>/dev/null |
+    awk '{printf "state %s, waiting in %s, CPU %s in %s", $1, $2, $3, $4}'
+}
 # The first visible window whose title is exactly $1 (of any program).
 x_window() { xdotool search --onlyvisible --name "$(x_title_pattern "$1")" 2>/dev/null | head -n 1; }
 
@@ -212,7 +218,7 @@ x_await() {
       return 1
     fi
     if [ "$SECONDS" -ge "$until" ]; then
-      x_why="awaited \"$title\" of process $pid for $4 s; windows: $(x_windows_line)"
+      x_why="awaited \"$title\" of process $pid for $4 s ($(x_process_state "$pid")); windows: $(x_windows_line)"
       return 1
     fi
     sleep 0.1

@@ -13,14 +13,18 @@ first_display=200
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 # A session of its own run by a child shell, for the kill cases: the child prints the pids of its
-# server, window manager and program, and its session folder, then waits on its input.
+# server, window manager and program, and its session folder, then waits.
 #   x_session_test.sh PROGRAM --child FOLDER FIRST_DISPLAY
 if [ "${2:-}" = --child ]; then
   x_session_start --from "$4" --wm || exit 1
   x_spawn --in "$3" ./velmora
   echo "$x_server $x_wm $x_pid $x_session_dir"
-  read -r _
-  exit 0
+  # Short sleeps waited for: a signal that lands just before a long blocking call would wait
+  # for that call to end before its trap runs.
+  while :; do
+    sleep 0.5 &
+    wait "$!"
+  done
 fi
 
 x_session_start --from "$first_display" || exit 1
@@ -81,7 +85,9 @@ for signal in TERM KILL; do
   read -r -t 60 server wm game folder <&"${CHILD[0]}" ||
     { fail "the child session did not come up"; kill -9 "$child"; continue; }
   kill "-$signal" "$child"
-  wait "$child" 2>/dev/null
+  child_gone() { ! kill -0 "$child" 2>/dev/null; }
+  x_wait_until 30 child_gone || { fail "the child session did not end"; kill -9 "$child"; }
+  { wait "$child"; } 2>/dev/null
   gone() { ! kill -0 "$server" 2>/dev/null && ! kill -0 "$wm" 2>/dev/null && ! kill -0 "$game" 2>/dev/null; }
   x_wait_until 10 gone ||
     fail "left running: $(ps -o pid=,comm= -p "$server,$wm,$game" | paste -sd ',')"
