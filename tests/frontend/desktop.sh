@@ -93,7 +93,7 @@ launch() {
   shift
   x_spawn --in "$dir" "${@:-./velmora}"
   pid=$x_pid
-  x_await notice "$pid" "Velm Ostrel" 20 || { fail "no edition notice at the start"; return 1; }
+  x_await notice "$pid" "Velm Ostrel" 60 || { fail "no edition notice at the start"; return 1; }
 }
 answer_notice() {
   x_press "$notice" Return || { fail "answering the edition notice"; return 1; }

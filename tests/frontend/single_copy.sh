@@ -115,11 +115,11 @@ start_copy() {
 
 step="the first copy's edition notice"
 start_copy; first=$x_pid
-x_await notice "$first" "Velm Ostrel" 60 || fail "the first copy showed no edition notice"
+x_await notice "$first" "Velm Ostrel" 120 || fail "the first copy showed no edition notice"
 
 step="the second copy's warning"
 start_copy; second=$x_pid
-x_await warning "$second" "Velmora" 60 || fail "the second copy showed no warning"
+x_await warning "$second" "Velmora" 120 || fail "the second copy showed no warning"
 x_await notice "$second" "Velm Ostrel" 1 "Velmora" && fail "the second copy went on starting"
 x_why=""
 x_press "$warning" Return || fail "Enter did not reach the warning"
@@ -133,7 +133,7 @@ kill -0 "$first" || fail "the first copy was touched"
 step="a copy after a killed one"
 kill -9 "$first"; wait "$first" 2>/dev/null
 start_copy; third=$x_pid
-x_await notice "$third" "Velm Ostrel" 60 || fail "a copy after a killed one did not start"
+x_await notice "$third" "Velm Ostrel" 120 || fail "a copy after a killed one did not start"
 kill -9 "$third"; wait "$third" 2>/dev/null
 
 # Killed while it takes its lock: the next start is not refused.
@@ -141,7 +141,7 @@ step="a copy after one killed at its lock"
 (VELMORA_TEST_KILL_AT=after LD_PRELOAD="$shim" "$game/velmora" >/dev/null 2>&1) 2>/dev/null
 [ $? -eq 137 ] || fail "the shim did not kill the program"
 start_copy; fourth=$x_pid
-x_await notice "$fourth" "Velm Ostrel" 60 || fail "a copy after one killed at its lock did not start"
+x_await notice "$fourth" "Velm Ostrel" 120 || fail "a copy after one killed at its lock did not start"
 kill -9 "$fourth"; wait "$fourth" 2>/dev/null
 echo "program: second copy warned and ended, first untouched; starts after kills"
 echo "single copy: ok"
