@@ -17,6 +17,8 @@
 #include <functional>
 #include <optional>
 
+#include "ui/as_typed.h"
+
 namespace velmora {
 
 namespace {
@@ -119,7 +121,8 @@ class NameElider : public QObject {
     if (box == nullptr || box != parent()) return false;
     if (event->type() == QEvent::ToolTip) {
       if (!ElidedName(box)) return false;
-      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), NameTip(box), box);
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), TipAsTyped(NameTip(box)),
+                         box);
       return true;
     }
     if (event->type() != QEvent::Paint) return false;
