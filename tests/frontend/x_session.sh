@@ -304,6 +304,14 @@ x_type() {
   x_no_key_held
 }
 
+# x_type_focused TEXT: types the text into whatever window has the focus now, as a player who
+# types at once into a window that has just come up.
+x_type_focused() {
+  timeout 10 xdotool type --clearmodifiers --delay 30 "$1" ||
+    { x_why="the text could not be typed"; x_no_key_held; return 1; }
+  x_no_key_held
+}
+
 # x_click WINDOW X Y: clicks at X, Y of the window's inner area, given in the program's own
 # pixels (multiplied by X_SCALE), placed from where the inner area really stands.
 x_click() {
