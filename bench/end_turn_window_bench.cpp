@@ -1,13 +1,17 @@
-// One End Turn through the whole game window, offscreen: the click, the turn's rules and the
-// window's redraw (paint:1 also paints it), with the Construction tab shown or the Events and
-// Scoreboard tab, where every turn brings a new event on top of the list.
+// One End Turn through the whole game window: the click, the turn's rules and the window's
+// redraw (paint:1 also paints it), with the Construction tab shown or the Events and Scoreboard
+// tab, where every turn brings a new event on top of the list. Offscreen unless QT_QPA_PLATFORM
+// names another platform; on an X server paint:1 also waits until the server has the pixels (a
+// round trip after the paint), so a turn is timed from the click to what the player sees.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "bench_game.h"
 #include "paint_tally.h"
@@ -15,9 +19,25 @@
 #include "play/gameplay_model.h"
 #include "play/gameplay_window.h"
 #include "stocked_game.h"
+#include "ui/widgets.h"
+
+#ifdef VELMORA_BENCH_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace velmora {
 namespace {
+
+// Waits until the X server has done everything asked of it so far, the window's new pixels too;
+// nothing on other platforms.
+void UntilTheServerHasIt() {
+#ifdef VELMORA_BENCH_XCB
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (xcb_connection_t* x = x11 != nullptr ? x11->connection() : nullptr; x != nullptr) {
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+  }
+#endif
+}
 
 void BM_EndTurnThroughTheWindow(benchmark::State& bench) {
   BenchGame parts;
@@ -43,7 +63,10 @@ void BM_EndTurnThroughTheWindow(benchmark::State& bench) {
     // A message from an opponent every turn, as a lively game has.
     AddEventMessage(model->State(), 9, "Opponent claims a tribute", "Received", "Opponent", "1");
     endTurn->click();
-    if (bench.range(0)) QApplication::processEvents();
+    if (bench.range(0)) {
+      QApplication::processEvents();
+      UntilTheServerHasIt();
+    }
     if (++turns == 500) {
       bench.PauseTiming();
       window.reset();
@@ -94,8 +117,10 @@ int ListPaints(int tab, int turns) {
 // `end_turn_window_bench paints TAB [TURNS]` lists what a turn paints with that tab shown, over
 // TURNS turns (100); any other arguments run the benchmarks.
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Connected as the game connects: on X11, paints go without shared memory.
+  std::optional<QApplication> app;
+  velmora::ConnectWithoutSharedMemory([&] { app.emplace(argc, argv); });
   if (argc >= 3 && std::strcmp(argv[1], "paints") == 0) {
     return velmora::ListPaints(std::atoi(argv[2]),
                                argc > 3 ? std::max(1, std::atoi(argv[3])) : 100);

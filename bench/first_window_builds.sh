@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The game's first window from two builds, pair by pair under one Xvfb: each pair starts both
+# The game's first window from two builds, pair by pair on one X server of its own (x_session.sh,
+# no window manager, the server on the two cores): each pair starts both
 # programs one after the other, the first of the two alternating, each pinned to one of two
 # cores and the cores swapped pair by pair, and takes the time from the process start to the X
 # server's map of its first window (first_map). Each game starts from a fresh copy of its
@@ -10,9 +11,9 @@ build_a=$(readlink -f "$1")
 build_b=$(readlink -f "$2")
 pairs=${3:-15}
 cores=${4:-6,7}
-if [ "${FIRST_WINDOW_ON_X:-}" != 1 ]; then
-  FIRST_WINDOW_ON_X=1 exec taskset -c "$cores" xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+. "$(dirname "$0")/x_timing.sh"
+if [ -x "$build_b/x_keys_down" ]; then x_timing_build "$build_b"; else x_timing_build "$build_a"; fi
+x_session_start --server-cpus "$cores" || exit 1
 core_1=${cores%,*}
 core_2=${cores#*,}
 # The timer from whichever build has its benchmarks.
@@ -31,7 +32,9 @@ fresh_copy() {
 }
 game_a=$(fresh_copy "$build_a")
 game_b=$(fresh_copy "$build_b")
-trap 'rm -rf "${folders[@]}"' EXIT
+# Made in subshells: the folders are noted here to be taken away at the end.
+folders+=("$game_a" "$game_b")
+x_at_end 'rm -rf "${folders[@]}"'
 # One start of each before timing, so that both find their libraries in the page cache.
 "$first_map" "$game_a/velmora" >/dev/null; "$first_map" "$game_b/velmora" >/dev/null
 . "$(dirname "$0")/pairs.sh"

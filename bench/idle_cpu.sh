@@ -1,25 +1,38 @@
 #!/usr/bin/env bash
 # Idle CPU of an open game window against a bare Qt program with the same nine timers, both
-# under one Xvfb, side by side, pair by pair:
-#   bench/idle_cpu.sh BUILD_DIR [PAIRS] [SECONDS] [TAB] [TURNS] [CPUS] [BASE] [OTHER]
-# (TAB 6 shows the events list; TURNS fills it as a game of that many turns; CPUS, e.g. 0,1,
-# pins the two programs each to one of the two cores, swapping them pair by pair, and the X
-# server to cores 2 and 3; BASE and OTHER, "bare" and "game" unless given, are any two modes of
-# the benchmark program, "clock" or "noop" for instance)
-set -euo pipefail
-build="${1:-build}"; pairs="${2:-7}"; seconds="${3:-20}"; tab="${4:-1}"; turns="${5:-0}"
-cpus="${6:-}"; base="${7:-bare}"; other="${8:-game}"
+# on one X server of its own (x_session.sh), side by side, pair by pair:
+#   bench/idle_cpu.sh BUILD_DIR [PAIRS] [SECONDS] [TAB] [TURNS] [CPUS] [BASE] [OTHER] [SERVER_CPUS]
+# (TAB 6 shows the events list; TURNS fills it as a game of that many turns; CPUS, e.g. 6,7,
+# pins the two programs each to one of the two cores, swapping them pair by pair; BASE and
+# OTHER, "bare" and "game" unless given, are any two modes of the benchmark program, "clock" or
+# "noop" for instance; SERVER_CPUS, e.g. 4,5, pins the X server, by default to every core but
+# the two of CPUS when they are given, and nowhere in particular when not)
+set -uo pipefail
+build=$(readlink -f "${1:-build}"); pairs="${2:-7}"; seconds="${3:-20}"; tab="${4:-1}"
+turns="${5:-0}"; cpus="${6:-}"; base="${7:-bare}"; other="${8:-game}"; server_cpus="${9:-}"
 program="$build/gameplay_idle_window_bench"
-out=$(mktemp)
-first=""; second=""; xpin=""
+first=(); second=()
 if [ -n "$cpus" ]; then
-  first="taskset -c ${cpus%,*}"; second="taskset -c ${cpus#*,}"; xpin="taskset -c 2,3"
+  first=(taskset -c "${cpus%,*}"); second=(taskset -c "${cpus#*,}")
+  if [ -z "$server_cpus" ]; then
+    # Every online core but the two measured ones.
+    server_cpus=$(seq 0 $(($(nproc --all) - 1)) | grep -vxF -e "${cpus%,*}" -e "${cpus#*,}" |
+      paste -sd, || true)
+  fi
 fi
-$xpin xvfb-run -a -s "-screen 0 1280x1024x24" sh -c "
-  for i in \$(seq $pairs); do
-    if [ \$((i % 2)) -eq 1 ]; then a='$first'; b='$second'; else a='$second'; b='$first'; fi
-    \$a '$program' $base $seconds & \$b '$program' $other $seconds $tab $turns & wait
-  done" 2>/dev/null | tee "$out"
+. "$(dirname "$0")/x_timing.sh"
+x_timing_build "$build"
+x_session_start --server-cpus "$server_cpus" || exit 1
+out=$(mktemp)
+x_at_end 'rm -f "$out"'
+for i in $(seq "$pairs"); do
+  if [ $((i % 2)) -eq 1 ]; then a=("${first[@]}"); b=("${second[@]}"); else a=("${second[@]}"); b=("${first[@]}"); fi
+  "${a[@]}" "$program" "$base" "$seconds" 2>/dev/null &
+  p1=$!
+  "${b[@]}" "$program" "$other" "$seconds" "$tab" "$turns" 2>/dev/null &
+  p2=$!
+  wait "$p1" "$p2"
+done | tee "$out"
 python3 - "$out" "$base" "$other" <<'PY'
 import re, statistics, sys
 base, other = sys.argv[2], sys.argv[3]
@@ -38,4 +51,3 @@ summary(f"{base} (% of a core):", [b for b, _ in pairs])
 summary(f"{other} (% of a core):", [o for _, o in pairs])
 summary(f"{other} / {base} by pair:", [o / b for b, o in pairs])
 PY
-rm -f "$out"

@@ -59,9 +59,28 @@ QtPlatform::Player& QtPlatform::PlayerFor(MediaChannel channel) {
   return channel == MediaChannel::MenuMusic ? *menuMusic_ : *endSong_;
 }
 
+namespace {
+
+// A message with no window of the program under it (the edition notice, the first window of the
+// program) stands in the middle of the screen with its frame, as the game's windows do; Qt's own
+// placement of a box without a parent guesses the frame and put it 50 pixels high. The box
+// takes its size from its text as it is shown, so it is placed then.
+class CentredMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (parentWidget() == nullptr) CentreOnScreen(this);
+  }
+};
+
+}  // namespace
+
 MessageAnswer QtPlatform::ShowMessage(const std::string& text, const std::string& title,
                                       MessageIcon icon, MessageButtons buttons) {
-  QMessageBox box(QApplication::activeWindow());
+  CentredMessageBox box(QApplication::activeWindow());
   // Names in a message (a realmling's, a language file's, a profile's) read as typed.
   box.setWindowTitle(TitleAsTyped(title.empty() ? ToQString(kDefaultTitle) : ToQString(title)));
   box.setTextFormat(Qt::PlainText);

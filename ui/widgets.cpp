@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "ui/as_typed.h"
@@ -202,7 +204,63 @@ QMargins FrameOf(const QWidget* window) {
 }
 
 QPoint CentredCorner(const QRect& area, const QSize& size) {
-  return area.center() - QPoint(size.width() / 2, size.height() / 2);
+  // Not QRect::center(), which lies half a pixel up and left of the middle of an even area: at
+  // scale 2 that half is a whole screen pixel.
+  return area.topLeft() +
+         QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+}
+
+QRect FreeAreaOf(const QWidget* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// Watches a window until its first exposure on screen after its show, then runs its task once.
+// The native window is made just before the window's Show, so its exposure is watched from then.
+class FirstExposure : public QObject {
+ public:
+  FirstExposure(QWidget* window, std::function<void()> then)
+      : QObject(window), window_(window), then_(std::move(then)) {
+    window->installEventFilter(this);
+    if (window->windowHandle() != nullptr) window->windowHandle()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (window_ == nullptr) return false;
+    QWindow* handle = window_->windowHandle();
+    if (watched == window_ && event->type() == QEvent::Show && handle != nullptr) {
+      handle->removeEventFilter(this);
+      handle->installEventFilter(this);
+    }
+    if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
+      window_->removeEventFilter(this);
+      handle->removeEventFilter(this);
+      deleteLater();
+      std::function<void()> then = std::move(then_);
+      then();
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  std::function<void()> then_;
+};
+
+// Twice the distance from the middle of the window's frame (its inner area grown by `frame`) to
+// the middle of `area`: a frame of odd size stands half a pixel off at best.
+QPoint TwiceOffCentre(const QRect& area, const QRect& inner, const QMargins& frame) {
+  const QRect outer = inner.marginsAdded(frame);
+  return (outer.topLeft() * 2 + QPoint(outer.width(), outer.height())) -
+         (area.topLeft() * 2 + QPoint(area.width(), area.height()));
+}
+
+// Puts a framed, shown window's frame in the middle of the area. Placed by its inner area, which
+// Qt and the window manager both read alike whatever either knows of the frame.
+void PlaceFrameInMiddle(QWidget* window, const QRect& area, const QMargins& frame) {
+  const QPoint corner = CentredCorner(area, window->size().grownBy(frame));
+  window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 // Learns the frame from every framed window of the program once the window manager has framed
@@ -246,24 +304,47 @@ void LearnWindowFrames() {
   application->installEventFilter(installed);
 }
 
+void AtFirstExposure(QWidget* window, std::function<void()> then) {
+  new FirstExposure(window, std::move(then));
+}
+
+QMargins WindowFrame(const QWidget* window) { return FrameOf(window); }
+
 void CentreOnScreen(QWidget* window) {
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect area = screen->availableGeometry();
-  // What is centred is the frame, title bar included.
-  if (window->isVisible()) {
-    window->move(CentredCorner(area, window->frameGeometry().size()));
+  const QRect area = FreeAreaOf(window);
+  if (area.isNull()) return;
+  const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
+  const QWindow* handle = window->windowHandle();
+  if (window->isVisible() && handle != nullptr && handle->isExposed()) {
+    PlaceFrameInMiddle(window, area, FrameOf(window));
     return;
   }
   for (const QWidget* shown : QApplication::topLevelWidgets()) {
     if (shown != window && shown->isVisible()) FrameOf(shown);
   }
-  const QMargins frame =
-      (window->windowFlags() & Qt::FramelessWindowHint) ? QMargins() : LastKnownFrame();
-  // Made first, the window takes the place given as its frame's top-left corner; moved before
-  // it is made, the window manager would put the frame below that corner.
-  window->winId();
-  window->move(CentredCorner(area, window->size().grownBy(frame)));
+  const QMargins own = FrameOf(window);
+  // A window not framed yet takes the frame the program's framed windows had.
+  const QMargins frame = !framed ? QMargins() : !own.isNull() ? own : LastKnownFrame();
+  if (window->testAttribute(Qt::WA_WState_Created)) {
+    PlaceFrameInMiddle(window, area, frame);
+  } else {
+    // Before the window is made, the place given is its frame's corner: the window manager puts
+    // the frame there, whatever frame it gives.
+    window->move(CentredCorner(area, window->size().grownBy(frame)));
+  }
+  if (!framed) return;
+  // Once framed and on screen, what the guess missed is put right (the program's first framed
+  // window has nothing to guess from). Qt's own idea of a new window's frame may still lag at
+  // that moment; the window system's is read.
+  QPointer<QWidget> watched(window);
+  AtFirstExposure(window, [watched] {
+    if (watched == nullptr) return;
+    const QMargins known = FrameOf(watched);
+    if (known.isNull()) return;
+    const QRect area = FreeAreaOf(watched);
+    const QPoint off = TwiceOffCentre(area, watched->geometry(), known);
+    if (std::abs(off.x()) > 2 || std::abs(off.y()) > 2) PlaceFrameInMiddle(watched, area, known);
+  });
 }
 
 QString SerifFamily() {

@@ -73,8 +73,17 @@ QString ShownName(const QWidget* box);
 QString NameTip(const QWidget* box);
 
 // Centres a top-level window, with the frame the window manager puts around it, on the screen
-// it is on. A window not yet shown takes the frame that the program's framed windows had.
+// it is on. A window not yet shown takes the frame that the program's framed windows had, and
+// is put right once it is on screen if its own frame differs.
 void CentreOnScreen(QWidget* window);
+
+// Runs `then` once, when the top-level window is first exposed on screen after its next show
+// (under a window manager, once framed).
+void AtFirstExposure(QWidget* window, std::function<void()> then);
+
+// The frame (title bar and borders) the window manager put around a top-level window, read
+// from the window system; none before it has framed the window, or without a window manager.
+QMargins WindowFrame(const QWidget* window);
 
 // Runs `connect`, the making of the QApplication, with windows sent to an X11 server as plain
 // images rather than through shared memory. The game window's life is small redraws (the

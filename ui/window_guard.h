@@ -21,6 +21,8 @@ class WindowGuard : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void TakePlaceOnScreen();
+
   QPointer<QWidget> window_;
   bool refuseClose_;
   bool refuseMove_;

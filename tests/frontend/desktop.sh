@@ -1,57 +1,42 @@
 #!/usr/bin/env bash
-# The real program on a desktop as a player meets it: an X server (Xvfb), a real window manager
-# (openbox, whose Alt+F4 closes the focused window) and xdotool as the player's hands. Windows
-# are found by their titles. Each case starts the program from a fresh folder of its own.
-#   desktop.sh <program> [--display-from N] [case...]
+# The real program on a desktop as a player meets it: an X server of its own, a real window
+# manager (openbox, whose Alt+F4 closes the focused window) and xdotool as the player's hands,
+# through x_session.sh. Windows are found by their titles. Each case starts the program from a
+# fresh folder of its own.
+#   desktop.sh <program> [--display-from N] [--scale F] [case...]
 # Groups of cases run side by side, each on its own X server: --display-from gives each group
-# its own first display number to look for a free one from, so that two starting together do
-# not take the same.
+# its own first display number to look for a free one from. --scale runs the program at a whole
+# scale factor F (QT_SCALE_FACTOR) on a screen F times 1280 by 1024.
 set -u
 program=$(realpath "$1")
 shift
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
-if [ "${1:-}" != "--on-desktop" ]; then
-  first_display=99
-  if [ "${1:-}" = "--display-from" ]; then
-    first_display=$2
-    shift 2
-  fi
-  # -noreset: by default the server resets as its last client leaves (a probe of the window
-  # manager, a closed copy of the program), and a client connecting meanwhile is turned away.
-  exec xvfb-run -a -n "$first_display" -s "-screen 0 1280x1024x24 -noreset" "$0" "$program" \
-    --on-desktop "$@"
-fi
-shift
+first_display=99
+scale=1
+while [ $# -gt 0 ]; do
+  case $1 in
+    --display-from) first_display=$2; shift 2 ;;
+    --scale) scale=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+. "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+export X_SCALE=$scale
+[ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
+x_session_start --from "$first_display" --wm --screen "$((1280 * scale))x$((1024 * scale))x24" || exit 1
 
 work=$(mktemp -d)
 pid=""
-wm=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-export QT_QPA_PLATFORM=xcb
-export HOME="$work/home"  # the window manager's own settings, not the user's
-mkdir -p "$HOME" "$work/bin"
+x_at_end 'rm -rf "$work"'
+mkdir -p "$work/bin"
 # The browser: links that the program opens are written down instead.
 printf '#!/bin/sh\necho "$@" >> "%s/opened-links"\n' "$work" > "$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 
-# wait_until <seconds> <command...>: true as soon as the command is, false after the time.
-wait_until() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -ge "$end" ] && return 1
-    sleep 0.1
-  done
-}
+wait_until() { x_wait_until "$@"; }
 # The visible window whose title is exactly $1 (the first one found).
-window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+window() { x_window "$1"; }
 shown() { [ -n "$(window "$1")" ]; }
 not_shown() { ! shown "$1"; }
 count() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
@@ -62,43 +47,68 @@ visible_titles() {
 }
 running() { kill -0 "$pid" 2>/dev/null; }
 ended() { ! running; }
-# Clicks at x, y inside the window titled $1.
+fail() {
+  echo "FAIL [$current]: $*"
+  [ -n "$x_why" ] && echo "  $x_why"
+  echo "  windows: $(x_windows_line)"
+  x_why=""
+  failed=1
+  return 1
+}
+# The window titled $1, or a failure naming what was shown instead (in a $(...), so the caller
+# marks the case failed).
+window_or_fail() {
+  local id
+  id=$(window "$1")
+  [ -n "$id" ] && { echo "$id"; return 0; }
+  echo "FAIL [$current]: no window \"$1\" to $2; windows: $(x_windows_line)"
+  return 1
+}
+# Clicks at x, y inside the window titled $1 (x, y in the program's own pixels).
 click() {
-  timeout 5 xdotool mousemove --window "$(window "$1")" "$2" "$3" click 1
+  local id
+  id=$(window_or_fail "$1" "click in") || { echo "$id"; failed=1; return 1; }
+  x_click "$id" "$2" "$3" || fail "the click at $2, $3 in \"$1\" missed"
   sleep 0.2
 }
 # Brings the window titled $1 to the front and presses the keys that follow, one by one.
 keys() {
-  local id
-  id=$(window "$1")
+  local id title=$1
   shift
-  timeout 5 xdotool windowactivate --sync "$id" 2>/dev/null
-  for key in "$@"; do
-    timeout 5 xdotool key --clearmodifiers "$key"
-    sleep 0.1
-  done
+  id=$(window_or_fail "$title" "press $* in") || { echo "$id"; failed=1; return 1; }
+  x_press "$id" "$@" || fail "pressing $* in \"$title\""
   sleep 0.3
 }
-fail() {
-  echo "FAIL [$current]: $*"
-  failed=1
-  return 1
+# Types the text $2 into the window titled $1.
+type_in() {
+  local id
+  id=$(window_or_fail "$1" "type in") || { echo "$id"; failed=1; return 1; }
+  x_type "$id" "$2" || fail "typing into \"$1\""
 }
 
+# Starts a copy of the program in folder $1 (as the command $2..., ./velmora unless given) and
+# waits for its edition notice.
+launch() {
+  local dir=$1
+  shift
+  x_spawn --in "$dir" "${@:-./velmora}"
+  pid=$x_pid
+  x_await notice "$pid" "Velm Ostrel" 60 || { fail "no edition notice at the start"; return 1; }
+}
+answer_notice() {
+  x_press "$notice" Return || { fail "answering the edition notice"; return 1; }
+  x_await menu "$pid" Velmora 10 "Velm Ostrel" || { fail "no main menu after the notice"; return 1; }
+}
 # Starts a copy of the program in folder $1 and answers the edition notice. The copy has no
 # media module beside it, so it plays no music (the music has tests of its own, music.sh).
 start() {
   local dir=$1
   mkdir -p "$dir"
   cp "$program" "$dir/velmora"
-  (cd "$dir" && exec ./velmora >/dev/null 2>&1) &
-  pid=$!
-  wait_until 20 shown "Velm Ostrel" || { fail "no edition notice at the start"; return 1; }
-  keys "Velm Ostrel" Return
-  wait_until 10 shown Velmora || { fail "no main menu after the notice"; return 1; }
+  launch "$dir" && answer_notice
 }
 stop() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  [ -n "$pid" ] && x_end_process "$pid"
   pid=""
 }
 
@@ -144,7 +154,7 @@ case_options_enter() {
   open_from_menu Options Options || return 1
   click Options 73 182  # the name box
   keys Options ctrl+a
-  timeout 5 xdotool type --delay 30 "Ann Lee"
+  type_in Options "Ann Lee"
   keys Options Return
   cmp -s "$dir/config.ini" "$work/config-before" || fail "Enter in the name box changed config.ini"
   grep -q 'Language=Deutsch.lang' "$dir/config.ini" || fail "config.ini lost its Language"
@@ -217,7 +227,11 @@ messages_up() { [ "$(count Velmora)" -ge 2 ]; }
 # The message a button's click shows (titled "Velmora", as the menu is) is answered with Enter.
 answer_message() {
   wait_until 5 messages_up || return 0
-  timeout 5 xdotool key --clearmodifiers Return
+  local message
+  message=$(xdotool getactivewindow 2>/dev/null)
+  [ "$(xdotool getwindowname "$message" 2>/dev/null)" = Velmora ] ||
+    { fail "the message is not the active window"; return 1; }
+  x_press "$message" Return || fail "answering the message"
   wait_until 5 one_velmora || fail "Enter did not close the message"
 }
 open_nothing() { :; }
@@ -252,22 +266,69 @@ EOF2
   stop
 }
 
-# Windows open centred on the 1280 by 1024 screen with their frame: how far the middle of the
-# frame (the inner area and the window manager's title bar and borders) lies from the screen's.
+# Windows open centred on the screen with their frame: the middle of the frame (the inner area
+# with the window manager's title bar and borders, as the server and the window manager tell
+# them) lies within 2 pixels of the screen's, at scale 1 and at scale 2.
 off_centre() {
-  local id X Y WIDTH HEIGHT left right top bottom
-  id=$(window "$1")
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  read -r left right top bottom <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
-  echo "$((X - left + (WIDTH + left + right) / 2 - 640)) $((Y - top + (HEIGHT + top + bottom) / 2 - 512))"
+  local fx fy fw fh sw sh
+  read -r fx fy fw fh <<<"$(x_frame "$1")"
+  read -r sw sh <<<"$(x_screen_size)"
+  [ -n "$fh" ] || { echo "gone"; return 1; }
+  echo "$((2 * fx + fw - sw)) $((2 * fy + fh - sh))" | awk '{print $1 / 2, $2 / 2}'
 }
 check_centred() {
-  local dx dy
-  read -r dx dy <<<"$(off_centre "$1")"
-  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "\"$1\" lies $dx, $dy pixels off the middle"
+  local id dx dy
+  id=$(window_or_fail "$1" "check the place of") || { echo "$id"; failed=1; return 1; }
+  read -r dx dy <<<"$(off_centre "$id")"
+  awk -v x="$dx" -v y="$dy" 'BEGIN {exit !(x >= -2 && x <= 2 && y >= -2 && y <= 2)}' ||
+    fail "\"$1\" lies $dx, $dy pixels off the middle ${2:-}(frame $(x_frame "$id"), extents $(x_frame_extents "$id"))"
+}
+# A game against seven enemies without victory or ceasefire, on Europe: the profile the setup
+# window lists first.
+war_profile() {
+  local n
+  {
+    printf '[Velm]\r\nMap=4\r\nDifficulty=2\r\nVictory=4\r\nCeasefire=0\r\nRealmling=1\r\n'
+    for n in 1 2 3 4 5 6 7; do
+      printf 'IA%s_Name=IA %s\r\nIA%s_Checked=True\r\nIA%s_Realmling=0\r\nIA%s_Relation=2\r\n' \
+        "$n" "$n" "$n" "$n" "$n"
+    done
+  } >"$1/profiles/War.prfl"
+}
+# The battle window of the current copy, when one stands.
+battle_window() { xdotool search --all --onlyvisible --pid "$pid" --name '^Battle' 2>/dev/null | head -n 1; }
+battle_shown() { [ -n "$(battle_window)" ]; }
+# Ends turns until an enemy's invasion brings the battle window (the End Turn button is 46
+# pixels above the game window's bottom edge, 112 from its left).
+play_to_battle() {
+  local game h turn
+  game=$(window_or_fail Velmora "end turns in") || { echo "$game"; failed=1; return 1; }
+  for turn in $(seq 1 80); do
+    read -r _ _ _ h <<<"$(x_client "$game")"
+    x_click "$game" 112 "$(awk -v h="$h" -v s="$X_SCALE" 'BEGIN {printf "%d", h / s - 46}')"
+    wait_until 2 battle_shown && return 0
+  done
+  fail "no battle after 80 turns"
+}
+# Drags the window $1 by its title bar, as far as $2, $3 screen pixels.
+drag_window() {
+  local x y w h
+  read -r x y w h <<<"$(x_frame "$1")"
+  read -r _ _ top _ <<<"$(x_frame_extents "$1")"
+  timeout 10 xdotool mousemove "$((x + w / 2))" "$((y + top / 2))" mousedown 1 sleep 0.2 \
+    mousemove "$((x + w / 2 + $2 / 2))" "$((y + top / 2 + $3 / 2))" sleep 0.2 \
+    mousemove "$((x + w / 2 + $2))" "$((y + top / 2 + $3))" sleep 0.2 mouseup 1
+  sleep 0.5
 }
 case_centred() {
-  start "$work/centred" || return 1
+  local dir="$work/centred" battle
+  mkdir -p "$dir/profiles"
+  cp "$program" "$dir/velmora"
+  war_profile "$dir"
+  launch "$dir" || return 1
+  check_centred "Velm Ostrel"
+  answer_notice || return 1
+  check_centred Velmora
   open_from_menu Options Options || return 1
   check_centred Options
   keys Options alt+F4
@@ -283,6 +344,26 @@ case_centred() {
   keys "$creator_title" alt+F4
   open_from_menu NewGame "Select game type" || return 1
   check_centred "Select game type"
+  # The profile list's first profile, then Start!.
+  click "Select game type" 148 68
+  keys "Select game type" Escape Down
+  click "Select game type" 624 408
+  x_await game "$pid" Velmora 60 "Select game type" || { fail "no game window after Start!"; return 1; }
+  wait_until 10 not_shown "Select game type"
+  check_centred Velmora
+  keys Velmora ctrl+c
+  wait_until 10 shown Console || { fail "no console from the game menu"; return 1; }
+  check_centred Console
+  keys Console alt+F4
+  wait_until 5 not_shown Console || fail "the console stayed"
+  play_to_battle || return 1
+  battle=$(battle_window)
+  local title
+  title=$(xdotool getwindowname "$battle")
+  check_centred "$title"
+  # The battle window cannot be dragged: it stays where it opened.
+  drag_window "$battle" 120 90
+  check_centred "$title" "after a drag "
   stop
 }
 
@@ -313,12 +394,11 @@ set_player_name() {
   open_from_menu Options Options || return 1
   click Options 73 182  # the name box
   keys Options ctrl+a
-  timeout 5 xdotool type --delay 30 "$1"
+  type_in Options "$1"
   click Options 73 211  # Set player name
   two_velmoras() { [ "$(count Velmora)" -eq 2 ]; }
   wait_until 5 two_velmoras || { fail "no message after Set player name"; return 1; }
-  timeout 5 xdotool key Return
-  sleep 0.3
+  answer_message
   keys Options alt+F4
   wait_until 5 not_shown Options
 }
@@ -333,17 +413,16 @@ case_readonly_folder() {
   cp "$program" "$dir/velmora"
   if [ "$(id -u)" -eq 0 ]; then
     chown 65534:65534 "$dir/config.ini"
-    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    # The parent-death signal again after the change of user, which clears it.
+    as_user=(setpriv --pdeathsig KILL --reuid=65534 --regid=65534 --clear-groups)
   fi
   mkdir -p "$work/player-home" && chmod 777 "$work/player-home"
   cp "$XAUTHORITY" "$work/xauth" && chmod 644 "$work/xauth"
   chmod 755 "$work" && chmod 555 "$dir"
-  (cd "$dir" && exec "${as_user[@]}" env XAUTHORITY="$work/xauth" HOME="$work/player-home" \
-     ./velmora >/dev/null 2>&1) &
-  pid=$!
-  wait_until 20 shown "Velm Ostrel" || { fail "no edition notice at the start"; chmod 755 "$dir"; return 1; }
-  keys "Velm Ostrel" Return
-  wait_until 10 shown Velmora || { fail "no main menu after the notice"; chmod 755 "$dir"; return 1; }
+  x_at_end "chmod 755 '$dir'"
+  launch "$dir" "${as_user[@]}" env XAUTHORITY="$work/xauth" HOME="$work/player-home" ./velmora ||
+    { chmod 755 "$dir"; return 1; }
+  answer_notice || { chmod 755 "$dir"; return 1; }
   set_player_name Bea
   [ "$(od -An -c "$dir/config.ini")" = "$(printf '[Velm]\r\nLanguage=English.lang\r\nPlayer=Bea\r' | od -An -c)" ] ||
     fail "config.ini holds: $(od -c "$dir/config.ini")"
@@ -377,20 +456,14 @@ cases=("$@")
   cases=(menu_close options_enter setup_keys credits_keys huge_files readonly_folder
     readonly_config enter_buttons centred)
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-# A loaded machine (the sanitizer build, other X servers starting beside this one) can take its
-# time to bring the window manager up.
-wait_until 30 wm_up || {
-  echo "the window manager did not start (openbox $(kill -0 "$wm" 2>/dev/null && echo running || echo ended))"
-  exit 1
-}
-
 failed=0
 for current in "${cases[@]}"; do
   started=$SECONDS
-  "case_$current"
+  if declare -F "case_$current" >/dev/null; then
+    "case_$current"
+  else
+    fail "no such case"
+  fi
   stop
   echo "$current: done in $((SECONDS - started)) s"
 done

@@ -1,39 +1,33 @@
 #!/usr/bin/env bash
-# The game's music as a player meets it, on a desktop (Xvfb, openbox, xdotool as the player's
-# hands) with a sound server of the test's own: a PulseAudio whose one sink is a null sink, its
-# monitor recorded to tell whether sound arrives. Music must never hold up the game, and each
-# piece must start whatever played before.
+# The game's music as a player meets it, on a desktop (an X server of its own with openbox, and
+# xdotool as the player's hands, through x_session.sh) with a sound server of the test's own: a
+# PulseAudio whose one sink is a null sink, its monitor recorded to tell whether sound arrives.
+# Music must never hold up the game, and each piece must start whatever played before.
 #   music.sh <program> <jack_client_probe> [--display-from N] [case...]
 set -u
 program=$(realpath "$1")
 probe=$(realpath "$2")
 shift 2
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
-if [ "${1:-}" != "--on-desktop" ]; then
-  first_display=300
-  if [ "${1:-}" = "--display-from" ]; then
-    first_display=$2
-    shift 2
-  fi
-  exec xvfb-run -a -n "$first_display" -s "-screen 0 1280x1024x24 -noreset" "$0" "$program" \
-    "$probe" --on-desktop "$@"
+first_display=300
+if [ "${1:-}" = "--display-from" ]; then
+  first_display=$2
+  shift 2
 fi
-shift
+. "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+x_session_start --from "$first_display" --wm || exit 1
 from=$(dirname "$program")
 
 work=$(mktemp -d)
 pid=""
-wm=""
 server=""
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   stop_sound_server
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
   rm -rf "$work"
 }
-trap cleanup EXIT
+x_at_end cleanup
 
-export QT_QPA_PLATFORM=xcb
 export HOME="$work/home"  # the window manager's and the sound server's own settings
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
@@ -50,29 +44,33 @@ wait_until() {
     sleep 0.1
   done
 }
-window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+window() { x_window "$1"; }
 shown() { [ -n "$(window "$1")" ]; }
 not_shown() { ! shown "$1"; }
 running() { kill -0 "$pid" 2>/dev/null; }
 ended() { ! running; }
 click() {
-  timeout 5 xdotool mousemove --window "$(window "$1")" "$2" "$3" click 1
-  sleep 0.2
-}
-# Brings the window titled $1 to the front and presses the keys that follow, one by one.
-keys() {
   local id
   id=$(window "$1")
+  [ -n "$id" ] || { fail "no window \"$1\" to click in"; return 1; }
+  x_click "$id" "$2" "$3" || fail "the click at $2, $3 in \"$1\" missed"
+  sleep 0.2
+}
+# Brings the window titled $1 to the front and presses the keys that follow, one by one
+# (x_press: no key is left held).
+keys() {
+  local id title=$1
   shift
-  timeout 5 xdotool windowactivate --sync "$id" 2>/dev/null
-  for key in "$@"; do
-    timeout 5 xdotool key --clearmodifiers "$key"
-    sleep 0.1
-  done
+  id=$(window "$title")
+  [ -n "$id" ] || { fail "no window \"$title\" to press $* in"; return 1; }
+  x_press "$id" "$@" || fail "pressing $* in \"$title\""
   sleep 0.3
 }
 fail() {
   echo "FAIL [$current]: $*"
+  [ -n "$x_why" ] && echo "  $x_why"
+  echo "  windows: $(x_windows_line)"
+  x_why=""
   failed=1
   return 1
 }
@@ -133,8 +131,8 @@ launch() {
   mkdir -p "$dir"
   cp -r "$from/sound" "$from/velmora_media.so" "$dir/"
   cp "$program" "$dir/velmora"
-  (cd "$dir" && exec "$@" ./velmora >"$dir/log" 2>&1) &
-  pid=$!
+  x_spawn --in "$dir" --log "$dir/log" "$@" ./velmora
+  pid=$x_pid
 }
 # The edition notice comes, Enter closes it and the menu comes.
 through_notice() {
@@ -259,14 +257,6 @@ case_back_to_menu() {
 
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=(notice stalled_server locked_jack back_to_menu)
-
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 30 wm_up || {
-  echo "the window manager did not start (openbox $(kill -0 "$wm" 2>/dev/null && echo running || echo ended))"
-  exit 1
-}
 
 failed=0
 for current in "${cases[@]}"; do

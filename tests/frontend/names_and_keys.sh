@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program as a player meets it, under Xvfb with a real window manager (openbox) and
-# xdotool as the player's hands:
+# The real program as a player meets it, on an X server of its own with a real window manager
+# (openbox) and xdotool as the player's hands, through x_session.sh:
 #  - a shared realmling file whose name is markup, with a picture path in it, and a player whose
 #    name is markup too: the setup window, the game window, the map panel, its tooltip and its
 #    message show the names as typed, and the game never opens the picture (a named pipe that
@@ -16,41 +16,31 @@ shift
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
 scale=1
 shots=""
-inner=0
 while [ $# -gt 0 ]; do
   case $1 in
     --scale) scale=$2; shift 2 ;;
     --shots) shots=$(mkdir -p "$2" && realpath "$2"); shift 2 ;;
-    --on-desktop) inner=1; shift ;;
     *) echo "unknown argument $1"; exit 1 ;;
   esac
 done
-if [ "$inner" -eq 0 ]; then
-  # -noreset: a client connecting just as another leaves would find the server resetting.
-  exec xvfb-run -a -n 350 -s "-screen 0 $((1300 * scale))x$((1040 * scale))x24 -noreset" \
-    "$0" "$program" --scale "$scale" ${shots:+--shots "$shots"} --on-desktop
-fi
+. "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+export QT_SCALE_FACTOR=$scale X_SCALE=$scale
+x_session_start --from 350 --wm --screen "$((1300 * scale))x$((1040 * scale))x24" || exit 1
 
 work=$(mktemp -d)
 pid=""
-wm=""
 pipe_writer=""
 cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
   [ -n "$pipe_writer" ] && kill "$pipe_writer" 2>/dev/null
   rm -rf "$work"
 }
-trap cleanup EXIT
-
-export QT_QPA_PLATFORM=xcb
-export QT_SCALE_FACTOR=$scale
-export HOME="$work/home"  # the window manager's own settings, not the user's
-mkdir -p "$HOME"
+x_at_end cleanup
 
 failed=0
 fail() {
   echo "FAIL: $*"
+  [ -n "$x_why" ] && echo "  $x_why"
+  x_why=""
   failed=1
 }
 wait_until() {
@@ -72,27 +62,28 @@ shown() { [ -n "$(window "$1")" ]; }
 not_shown() { ! shown "$1"; }
 # Clicks at x, y (the window's own units at scale 1) inside the window titled $1.
 click() {
-  timeout 5 xdotool mousemove --window "$(window "$1")" $(($2 * scale)) $(($3 * scale)) click 1
+  local id
+  id=$(window "$1")
+  [ -n "$id" ] || { fail "no window \"$1\" to click in; windows: $(x_windows_line)"; return 1; }
+  x_click "$id" "$2" "$3" || fail "the click at $2, $3 in \"$1\" missed"
   sleep 0.3
 }
 hover() {
   timeout 5 xdotool mousemove --window "$(window "$1")" $(($2 * scale)) $(($3 * scale))
 }
 # Brings the window titled $1 to the front and presses the keys that follow, one by one; each
-# press is released at once.
+# press is released at once (x_press: no key is left held).
 keys() {
-  local id
-  id=$(window "$1")
+  local id title=$1
   shift
-  timeout 5 xdotool windowactivate --sync "$id" 2>/dev/null
-  for key in "$@"; do
-    timeout 5 xdotool key --clearmodifiers "$key"
-    sleep 0.15
-  done
+  id=$(window "$title")
+  [ -n "$id" ] || { fail "no window \"$title\" to press $* in; windows: $(x_windows_line)"; return 1; }
+  x_press "$id" "$@" || fail "pressing $* in \"$title\""
   sleep 0.3
 }
+# Types into the window that has the focus, as the player does at once.
 type_text() {
-  timeout 10 xdotool type --delay 30 "$1"
+  x_type_focused "$1" || fail "typing \"$1\""
   sleep 0.2
 }
 shot() {
@@ -155,14 +146,9 @@ gif >"$dir/realmlings/Shared_white.jpg"
 printf '[Velm]\r\nPlayer=%s\r\n' "$player" >"$dir/config.ini"
 cp "$program" "$dir/velmora"
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 30 wm_up || { echo "the window manager did not start"; exit 1; }
-
-(cd "$dir" && exec ./velmora >/dev/null 2>&1) &
-pid=$!
-wait_until 20 shown "Velm Ostrel" || { echo "FAIL: no edition notice"; exit 1; }
+x_spawn --in "$dir" ./velmora
+pid=$x_pid
+x_await notice "$pid" "Velm Ostrel" 60 || { echo "FAIL: no edition notice; $x_why"; exit 1; }
 keys "Velm Ostrel" Return
 wait_until 10 shown Velmora || { echo "FAIL: no main menu"; exit 1; }
 click Velmora 360 137  # New Game
@@ -246,7 +232,7 @@ for said in "hello <b>" again; do
   wait_until 5 not_shown Console || fail "the console did not close"
 done
 
-kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+x_end_process "$pid"
 pid=""
 [ "$failed" -eq 0 ] && echo "names and keys: ok"
 exit "$failed"

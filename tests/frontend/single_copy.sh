@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# The single-copy rule with real processes, run under Xvfb (xvfb-run -a):
+# The single-copy rule with real processes:
 #  1. the lock as the program takes it (single_copy_probe): a live copy keeps a second one out;
 #     a copy killed with SIGKILL at any moment, also while it takes its lock, keeps no one out;
 #     a missing or read-only lock place lets the game start;
-#  2. the program itself: a second copy shows "Velm is already running" and ends when it is
-#     answered, the first runs on untouched; after the first is killed the next copy starts.
+#  2. the program itself, on an X server of its own (x_session.sh): a second copy shows "Velm is
+#     already running" and ends when it is answered, the first runs on untouched; after the
+#     first is killed the next copy starts.
+#   single_copy.sh PROGRAM PROBE SHIM [--display-from N]
 set -u
 program="$1"
 probe="$2"
 shim="$3"
+first_display=${5:-200}
+[ "${4:-}" = "--display-from" ] || first_display=200
+. "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+x_session_start --from "$first_display" || exit 1
 dir=$(mktemp -d)
 pids=()
 cleanup() {
@@ -16,9 +22,11 @@ cleanup() {
   chmod -R u+w "$dir" 2>/dev/null
   rm -rf "$dir"
 }
-trap cleanup EXIT
+x_at_end cleanup
+step="the lock"
 fail() {
-  echo "FAIL: $*"
+  echo "FAIL [$step]: $*"
+  [ -n "$x_why" ] && echo "  $x_why"
   [ -f "$dir/program.log" ] && { echo "--- program output:"; tail -n 20 "$dir/program.log"; }
   exit 1
 }
@@ -31,7 +39,7 @@ mkdir -p "$game"
 # A copy that holds the lock; its pid in $holder once it has it.
 start_holder() {
   local folder="$1"
-  coproc HOLD { "$probe" "$folder" hold; }
+  coproc HOLD { exec setpriv --pdeathsig KILL "$probe" "$folder" hold; }
   holder=$HOLD_PID
   pids+=("$holder")
   local answer
@@ -95,51 +103,45 @@ answer=$("${as_user[@]}" "$user_probe" "$readonly_dir" 2>&1)
 echo "lock: live copy refuses a second; $kills kills during or around the lock kept no one out;" \
   "missing, read-only and stale lock places start"
 
-# --- 2. The program itself under Xvfb ---------------------------------------------------------
+# --- 2. The program itself on an X server -------------------------------------------------------
 command -v xdotool >/dev/null || { echo "xdotool missing: the program part was not run"; exit 1; }
 cp "$program" "$game/velmora"
-export QT_QPA_PLATFORM=xcb
 
-# The window of process $1 whose title is $2, within $3 seconds.
-window_of() {
-  local pid="$1" title="$2" until=$((SECONDS + $3)) w
-  while [ $SECONDS -lt "$until" ]; do
-    w=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n 1)
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.2
-  done
-  return 1
+# Starts a copy of the program; its pid in $x_pid.
+start_copy() {
+  x_spawn --log "$dir/program.log" "$game/velmora"
+  pids+=("$x_pid")
 }
 
-"$game/velmora" >>"$dir/program.log" 2>&1 & first=$!
-pids+=("$first")
-window_of $first "Velm Ostrel" 60 >/dev/null || fail "the first copy showed no edition notice"
+step="the first copy's edition notice"
+start_copy; first=$x_pid
+x_await notice "$first" "Velm Ostrel" 120 || fail "the first copy showed no edition notice"
 
-"$game/velmora" >>"$dir/program.log" 2>&1 & second=$!
-pids+=("$second")
-warning=$(window_of $second "Velmora" 60) || fail "the second copy showed no warning"
-window_of $second "Velm Ostrel" 1 >/dev/null && fail "the second copy went on starting"
-xdotool key --window "$warning" Return
-for _ in $(seq 1 50); do kill -0 $second 2>/dev/null || break; sleep 0.2; done
-kill -0 $second 2>/dev/null && fail "the second copy did not end after its warning"
-wait $second; status=$?
+step="the second copy's warning"
+start_copy; second=$x_pid
+x_await warning "$second" "Velmora" 120 || fail "the second copy showed no warning"
+x_await notice "$second" "Velm Ostrel" 1 "Velmora" && fail "the second copy went on starting"
+x_why=""
+x_press "$warning" Return || fail "Enter did not reach the warning"
+for _ in $(seq 1 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$second" 2>/dev/null && fail "the second copy did not end after its warning"
+wait "$second"; status=$?
 [ $status -eq 0 ] || fail "the second copy ended with status $status"
-kill -0 $first || fail "the first copy was touched"
+kill -0 "$first" || fail "the first copy was touched"
 
 # The first copy dies without a chance to clean up: the next one starts all the same.
-kill -9 $first; wait $first 2>/dev/null
-"$game/velmora" >>"$dir/program.log" 2>&1 & third=$!
-pids+=("$third")
-window_of $third "Velm Ostrel" 60 >/dev/null || fail "a copy after a killed one did not start"
-kill -9 $third; wait $third 2>/dev/null
+step="a copy after a killed one"
+kill -9 "$first"; wait "$first" 2>/dev/null
+start_copy; third=$x_pid
+x_await notice "$third" "Velm Ostrel" 120 || fail "a copy after a killed one did not start"
+kill -9 "$third"; wait "$third" 2>/dev/null
 
 # Killed while it takes its lock: the next start is not refused.
+step="a copy after one killed at its lock"
 (VELMORA_TEST_KILL_AT=after LD_PRELOAD="$shim" "$game/velmora" >/dev/null 2>&1) 2>/dev/null
 [ $? -eq 137 ] || fail "the shim did not kill the program"
-"$game/velmora" >>"$dir/program.log" 2>&1 & fourth=$!
-pids+=("$fourth")
-window_of $fourth "Velm Ostrel" 60 >/dev/null || fail "a copy after one killed at its lock did not start"
-kill -9 $fourth; wait $fourth 2>/dev/null
+start_copy; fourth=$x_pid
+x_await notice "$fourth" "Velm Ostrel" 120 || fail "a copy after one killed at its lock did not start"
+kill -9 "$fourth"; wait "$fourth" 2>/dev/null
 echo "program: second copy warned and ended, first untouched; starts after kills"
 echo "single copy: ok"
