@@ -21,8 +21,10 @@
 #include <QUrl>
 #include <QWindow>
 #include <cerrno>
+#include <cmath>
 
 #include "common/file_io.h"
+#include "common/parallel.h"
 #include "ui/message_icons.h"
 #include "ui/music_player.h"
 #include "ui/pictures.h"
@@ -30,6 +32,11 @@
 #include "ui/widgets.h"
 
 namespace velmora {
+
+namespace {
+// Pictures a thread takes at a time: a few, as one may be a camera's photo and the next an icon.
+constexpr std::size_t kPicturesInARow = 4;
+}  // namespace
 
 struct QtPlatform::Player {
   // The media module is loaded on first use and after the first window is up: loading it
@@ -176,10 +183,24 @@ void QtPlatform::StopMedia(MediaChannel channel) {
   if (p.player) p.player->Stop();
 }
 
-PictureSize QtPlatform::PictureFileSize(const std::string& path) {
-  const QSize size = pictures::ProbeFile(ToQString(path));
-  if (size.isEmpty()) return {};
-  return {size.width(), size.height()};
+std::vector<PictureLook> QtPlatform::LookAtPictures(const std::vector<PictureRequest>& requests) {
+  // The list's icons are decoded for the sharpest screen there is, asked here: the screens
+  // belong to this thread, and the pictures are decoded on all cores.
+  const qreal ratio = pictures::RatioOf(nullptr);
+  const QSize listIcon(
+      static_cast<int>(std::lround(pictures::kRealmlingListIcon.width() * ratio)),
+      static_cast<int>(std::lround(pictures::kRealmlingListIcon.height() * ratio)));
+  std::vector<PictureLook> looks(requests.size());
+  ForEachIndex(requests.size(), kPicturesInARow, [&](std::size_t i) {
+    const bool listed = requests[i].shown == PictureShown::RealmlingList;
+    pictures::FileLook look =
+        pictures::LookAtFile(ToQString(requests[i].path), listed ? listIcon : QSize());
+    looks[i].size = {look.size.width(), look.size.height(), look.fault};
+    if (listed && look.fault == PictureFault::None) {
+      looks[i].pixels = pictures::KeptPixels::Keep(std::move(look.pixels), look.size);
+    }
+  });
+  return looks;
 }
 
 bool QtPlatform::CopyFileOver(const std::string& from, const std::string& to) {

@@ -294,17 +294,11 @@ TEST_F(RealmlingFilesTest, ABigFolderReadsAsOneReaderWould) {
   EXPECT_EQ(catalogue.RowCount(), 195 + loaded);
 }
 
-// Each picture file is looked at once, however many realmlings name it.
-TEST(RealmlingFilesProbe, EachPictureFileIsProbedOnce) {
-  struct CountingPlatform : FakePlatform {
-    PictureSize PictureFileSize(const std::string& path) override {
-      ++probes[path];
-      return FakePlatform::PictureFileSize(path);
-    }
-    std::map<std::string, int> probes;
-  };
+// Each picture file is looked at once, however many realmlings name it, and the portraits are
+// kept decoded for the realmling list, the markers not.
+TEST(RealmlingFilesProbe, EachPictureFileIsLookedAtOnceAndPortraitsAreKept) {
   TempFolder folder;
-  CountingPlatform platform;
+  FakePlatform platform;
   WriteRealmlingFile(folder, "a", RealmlingKeys("Aaa"));
   auto shared = RealmlingKeys("Bbb");
   shared["Image_White"] = "Aaa_white.jpg";
@@ -312,11 +306,26 @@ TEST(RealmlingFilesProbe, EachPictureFileIsProbedOnce) {
   WriteRealmlingFile(folder, "b", shared, false);
   RealmlingCatalogue catalogue;
   EXPECT_EQ(LoadRealmlingFiles(catalogue, DataFolder(folder.Path()), platform), 2);
-  EXPECT_EQ(platform.probes,
-            (std::map<std::string, int>{{folder.File("realmlings/Aaa_transparent.gif"), 1},
-                                        {folder.File("realmlings/Aaa_white.jpg"), 1}}));
-  EXPECT_EQ(catalogue.MarkerPicture(197).file, folder.File("realmlings/Aaa_white.jpg"));
+  std::map<std::string, int> looks;
+  std::map<std::string, PictureShown> shown;
+  for (const PictureRequest& request : platform.lookedAt) {
+    ++looks[request.path];
+    shown[request.path] = request.shown;
+  }
+  const std::string white = folder.File("realmlings/Aaa_white.jpg");
+  const std::string marker = folder.File("realmlings/Aaa_transparent.gif");
+  EXPECT_EQ(looks, (std::map<std::string, int>{{marker, 1}, {white, 1}}));
+  EXPECT_EQ(shown[white], PictureShown::RealmlingList);
+  EXPECT_EQ(shown[marker], PictureShown::Nowhere);
+  EXPECT_EQ(catalogue.MarkerPicture(197).file, white);
   EXPECT_EQ(catalogue.MarkerPicture(197).size.width, 2);
+  for (int id : {196, 197}) {
+    auto* pixels =
+        dynamic_cast<const testing::FakePixels*>(catalogue.WhitePicture(id).pixels.get());
+    ASSERT_NE(pixels, nullptr) << id;
+    EXPECT_EQ(pixels->file, white);
+    EXPECT_EQ(catalogue.MarkerPicture(id).pixels, nullptr) << id;
+  }
 }
 
 // A realmling file far larger than memory (a sparse file of zeros) holds no key: it names no
