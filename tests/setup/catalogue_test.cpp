@@ -380,6 +380,50 @@ TEST_F(RealmlingFilesTest, CodesAndCountsAreMadeTwoDigit) {
   }
 }
 
+// Each key lands in its own column, in the form the catalogue stores it.
+TEST_F(RealmlingFilesTest, EachKeyFillsItsOwnColumn) {
+  struct Case {
+    const char* key;
+    const char* value;
+    int column;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"Name", "Keyland", kCatName, "Keyland"},
+      {"Map_Text", "Oceania", kCatRegion, "Oceania"},
+      {"Money", "101", kCatMoney, "101"},
+      {"Materials", "102", kCatMaterials, "102"},
+      {"Food", "103", kCatFood, "103"},
+      {"Population", "104", kCatPopulation, "104"},
+      {"Technology", "11", kCatTechnology, "11"},
+      {"Industry", "12", kCatIndustry, "12"},
+      {"Culture", "13", kCatCulture, "13"},
+      {"Health", "14", kCatHealth, "14"},
+      {"Ecology", "15", kCatEcology, "15"},
+      {"Happiness", "16", kCatHappiness, "16"},
+      {"Farms", "3", kCatFarms, "03"},
+      {"Hospitals", "4", kCatHospitals, "04"},
+      {"State_Residence", "1", kCatStateResidence, "01"},
+      {"Political_System_ID", "5", kCatPoliticalSystem, "05"},
+      {"Religion_ID", "6", kCatReligion, "06"},
+      {"Economic_Block_ID", "7", kCatTradeBloc, "07"},
+      {"Facebook_Page", "https://example.org/k", kCatWebsite, "https://example.org/k"},
+      {"Military", "8", kCatMilitary, "8"},
+      {"Location_X", "1500", kCatLocationX, "1500"},
+      {"Location_Y", "3000", kCatLocationY, "3000"}};
+  auto keys = RealmlingKeys("Keyland");
+  for (const Case& c : cases) keys[c.key] = c.value;
+  WriteRealmlingFile(folder, "keyland", keys);
+  ASSERT_EQ(Load(), 1);
+  std::set<int> columns;
+  for (const Case& c : cases) {
+    EXPECT_EQ(catalogue.Value(196, c.column), c.stored) << c.key;
+    columns.insert(c.column);
+  }
+  EXPECT_EQ(catalogue.Value(196, kCatIdTag), "196");
+  EXPECT_EQ(columns.size() + 1, static_cast<std::size_t>(kCatalogueColumnCount));
+}
+
 TEST_F(RealmlingFilesTest, MissingKeysTakeTheirDefaults) {
   WriteRealmlingFile(folder, "bare",
                      {{"Name", "Bare"},
