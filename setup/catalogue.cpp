@@ -143,7 +143,8 @@ struct RealmlingFileKeys {
 // a folder part, or one that leads through a link to another place, would reach elsewhere, so it
 // counts as a picture that does not load. So does anything but a regular file: a named pipe
 // would never answer.
-RealmlingFileKeys ReadRealmlingFile(const std::string& realmlings, const std::string& file) {
+RealmlingFileKeys ReadRealmlingFile(const std::string& realmlings, const FolderListing& listing,
+                                    const std::string& file) {
   std::vector<std::string> read = ReadKeys(realmlings + "/" + file, kRealmlingFileQueries);
   RealmlingFileKeys keys;
   keys.row = std::make_unique<CatalogueRow>();
@@ -164,8 +165,8 @@ RealmlingFileKeys ReadRealmlingFile(const std::string& realmlings, const std::st
         break;
     }
   }
-  keys.marker = RegularFileInFolder(realmlings, read[Answer("Image_Transparent")]);
-  keys.white = RegularFileInFolder(realmlings, read[Answer("Image_White")]);
+  keys.marker = listing.RegularFile(read[Answer("Image_Transparent")]);
+  keys.white = listing.RegularFile(read[Answer("Image_White")]);
   return keys;
 }
 
@@ -184,11 +185,13 @@ struct PictureLooks {
 int LoadRealmlingFiles(RealmlingCatalogue& catalogue, const DataFolder& folder,
                        Platform& platform) {
   const std::string realmlings = folder.Realmlings();
-  const std::vector<std::string> files = ListFiles(realmlings, ".dat");
+  // One reading of the folder finds the key files and tells where the pictures are.
+  const FolderListing listing(realmlings);
+  const std::vector<std::string> files = listing.Files(".dat");
   // Every file is read on its own, so a big folder's are read side by side.
   std::vector<RealmlingFileKeys> reads(files.size());
   ForEachIndex(files.size(), kFilesInARow,
-               [&](std::size_t i) { reads[i] = ReadRealmlingFile(realmlings, files[i]); });
+               [&](std::size_t i) { reads[i] = ReadRealmlingFile(realmlings, listing, files[i]); });
 
   // A picture named by several files (or as both pictures of one) is looked at once, and a
   // portrait is decoded for the list it is shown in, so the window need not decode it again.

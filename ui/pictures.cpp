@@ -413,6 +413,10 @@ std::shared_ptr<const KeptPixels> KeptPixels::Keep(QImage image, QSize whole) {
   return std::shared_ptr<const KeptPixels>(new KeptPixels(std::move(image), whole, bytes));
 }
 
+bool KeptPixels::Room(qint64 bytes) {
+  return keptBytes.load() + bytes <= qint64{kMostKeptMegabytes} << 20;
+}
+
 const KeptPixels* KeptPixels::Of(const std::shared_ptr<const ShownPixels>& pixels) {
   return dynamic_cast<const KeptPixels*>(pixels.get());
 }

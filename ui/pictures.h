@@ -110,9 +110,11 @@ QSize ProbeFile(const QString& path);
 // The realmling list's small icon of a realmling, in logical pixels.
 inline constexpr QSize kRealmlingListIcon(32, 32);
 
-// The most that players' pictures decoded ahead for a window may hold at once; beyond it a
-// picture is still looked at, and its window decodes it again when it shows it.
-inline constexpr int kMostKeptMegabytes = 64;
+// The most that players' pictures decoded ahead for a window may hold at once: the list icons of
+// about a thousand realmlings at a pixel ratio of 1. Beyond it a picture is only checked, and its
+// window decodes it again if the player scrolls to it: holding ten thousand icons costs more than
+// decoding the few dozen a player looks at.
+inline constexpr int kMostKeptMegabytes = 4;
 
 // A player's picture decoded ahead for the place a window shows it in, held by the rules for
 // that window (see Platform::LookAtPictures).
@@ -121,6 +123,8 @@ class KeptPixels final : public ShownPixels {
   // Keeps `image`, decoded from a picture of size `whole`; nothing when it is null or when the
   // pictures kept already hold kMostKeptMegabytes.
   static std::shared_ptr<const KeptPixels> Keep(QImage image, QSize whole);
+  // Whether pictures of `bytes` more may still be kept.
+  static bool Room(qint64 bytes);
   // The platform's pixels among those the rules hold, or nullptr.
   static const KeptPixels* Of(const std::shared_ptr<const ShownPixels>& pixels);
   ~KeptPixels() override;

@@ -190,9 +190,13 @@ std::vector<PictureLook> QtPlatform::LookAtPictures(const std::vector<PictureReq
   const QSize listIcon(
       static_cast<int>(std::lround(pictures::kRealmlingListIcon.width() * ratio)),
       static_cast<int>(std::lround(pictures::kRealmlingListIcon.height() * ratio)));
+  const qint64 iconBytes = qint64{listIcon.width()} * listIcon.height() * 4;
   std::vector<PictureLook> looks(requests.size());
   ForEachIndex(requests.size(), kPicturesInARow, [&](std::size_t i) {
-    const bool listed = requests[i].shown == PictureShown::RealmlingList;
+    // Decoded for the list while there is room to keep it; past that only checked, as cheaply
+    // as it can be.
+    const bool listed =
+        requests[i].shown == PictureShown::RealmlingList && pictures::KeptPixels::Room(iconBytes);
     pictures::FileLook look =
         pictures::LookAtFile(ToQString(requests[i].path), listed ? listIcon : QSize());
     looks[i].size = {look.size.width(), look.size.height(), look.fault};

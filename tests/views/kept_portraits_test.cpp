@@ -74,17 +74,20 @@ TEST(KeptPortraits, KeptPixelsStayWithinTheirBound) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->Whole(), QSize(84, 84));
   // Never filled: taken for its size alone.
-  const QImage beyond(8192, 2049, QImage::Format_RGB32);
-  ASSERT_GT(beyond.sizeInBytes(), qint64{pictures::kMostKeptMegabytes} << 20);
+  const qint64 most = qint64{pictures::kMostKeptMegabytes} << 20;
+  const QImage beyond(1024, static_cast<int>(most / 4096) + 1, QImage::Format_RGB32);
+  ASSERT_GT(beyond.sizeInBytes(), most);
+  EXPECT_FALSE(pictures::KeptPixels::Room(beyond.sizeInBytes()));
   EXPECT_EQ(pictures::KeptPixels::Keep(beyond, beyond.size()), nullptr);
   EXPECT_EQ(pictures::KeptPixels::Keep(QImage(), QSize(1, 1)), nullptr);
   // What is let go of makes room again.
   std::vector<std::shared_ptr<const pictures::KeptPixels>> many;
-  const QImage quarter(4096, 1024, QImage::Format_RGB32);  // 16 MB
+  const QImage quarter(1024, static_cast<int>(most / 4096 / 4), QImage::Format_RGB32);
   while (auto one = pictures::KeptPixels::Keep(quarter, quarter.size())) many.push_back(one);
-  EXPECT_GE(many.size(), 3u);
-  EXPECT_LE(many.size(), 4u);
+  EXPECT_EQ(many.size(), 3u);  // the first picture takes a little room too
+  EXPECT_FALSE(pictures::KeptPixels::Room(quarter.sizeInBytes()));
   many.pop_back();
+  EXPECT_TRUE(pictures::KeptPixels::Room(quarter.sizeInBytes()));
   EXPECT_NE(pictures::KeptPixels::Keep(quarter, quarter.size()), nullptr);
 }
 

@@ -44,9 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const PictureHeader whole = velmora::pictures::ReadPictureHeader(bytes);
   Trickle trickle(bytes);
   const PictureHeader pieces = velmora::pictures::ReadPictureHeader(trickle);
-  Require(whole.kind == pieces.kind && whole.fault == pieces.fault &&
-          whole.width == pieces.width && whole.height == pieces.height &&
-          whole.decodeBytes == pieces.decodeBytes);
+  Require(whole.kind == pieces.kind && whole.fault == pieces.fault && whole.width == pieces.width &&
+          whole.height == pieces.height && whole.decodeBytes == pieces.decodeBytes);
   Require((whole.kind == PictureKind::None) == (whole.fault == PictureFault::NotAPicture));
   if (whole.fault == PictureFault::None) {
     Require(whole.width > 0 && whole.width <= velmora::kMostPictureSide);
