@@ -24,10 +24,11 @@ unsigned UsableCores() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-void ForEachIndex(std::size_t count, std::size_t batch,
+void ForEachIndex(std::size_t count, std::size_t batch, std::size_t least,
                   const std::function<void(std::size_t)>& step) {
   batch = std::max<std::size_t>(batch, 1);
   const std::size_t batches = (count + batch - 1) / batch;
+  const std::size_t worth = std::max<std::size_t>(count / std::max<std::size_t>(least, 1), 1);
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   std::exception_ptr failure;
@@ -46,7 +47,7 @@ void ForEachIndex(std::size_t count, std::size_t batch,
     }
   };
   const std::size_t helpers =
-      std::min<std::size_t>(UsableCores(), batches) - std::min<std::size_t>(batches, 1);
+      std::min<std::size_t>({UsableCores(), batches, worth}) - std::min<std::size_t>(batches, 1);
   std::vector<std::thread> started;
   started.reserve(helpers);
   for (std::size_t h = 0; h < helpers; ++h) {

@@ -11,9 +11,10 @@ unsigned UsableCores();
 
 // Runs `step(i)` once for each i below `count` and returns when all are done; the steps are
 // shared among up to UsableCores() threads, this one among them, each taking `batch` in a row.
-// Fewer than two batches run here alone. A step that throws stops the others from starting
-// more, and its exception comes out of here once every thread has stopped.
-void ForEachIndex(std::size_t count, std::size_t batch,
+// A thread is started only for every `least` steps: a helper costs more than a few steps take.
+// A step that throws stops the others from starting more, and its exception comes out of here
+// once every thread has stopped.
+void ForEachIndex(std::size_t count, std::size_t batch, std::size_t least,
                   const std::function<void(std::size_t)>& step);
 
 }  // namespace velmora

@@ -97,7 +97,8 @@ class Platform {
 
   // Looks at each picture file: whether it is a GIF, JPEG or BMP picture by its content whose
   // pixels decode within the bounds above, and its size. Each file is decoded once, for the place
-  // it will be shown in. One answer for each request, in order.
+  // it will be shown in, and a long list is shared among the cores. One answer for each request,
+  // in order. Asked on the window thread.
   virtual std::vector<PictureLook> LookAtPictures(const std::vector<PictureRequest>& requests) = 0;
   // The size of one picture, or why it is none.
   PictureSize PictureFileSize(const std::string& path) {

@@ -171,8 +171,10 @@ RealmlingFileKeys ReadRealmlingFile(const std::string& realmlings, const FolderL
 }
 
 constexpr std::size_t kNoLook = static_cast<std::size_t>(-1);
-// Files a thread takes at a time: enough that taking them costs nothing beside the reading.
+// Files a thread takes at a time: enough that taking them costs nothing beside the reading; and
+// a thread is started only for so many files that it reads for a few milliseconds.
 constexpr std::size_t kFilesInARow = 16;
+constexpr std::size_t kFilesForAThread = 64;
 
 // Where the looks at one file's pictures stand among the requests.
 struct PictureLooks {
@@ -190,7 +192,7 @@ int LoadRealmlingFiles(RealmlingCatalogue& catalogue, const DataFolder& folder,
   const std::vector<std::string> files = listing.Files(".dat");
   // Every file is read on its own, so a big folder's are read side by side.
   std::vector<RealmlingFileKeys> reads(files.size());
-  ForEachIndex(files.size(), kFilesInARow,
+  ForEachIndex(files.size(), kFilesInARow, kFilesForAThread,
                [&](std::size_t i) { reads[i] = ReadRealmlingFile(realmlings, listing, files[i]); });
 
   // A picture named by several files (or as both pictures of one) is looked at once, and a

@@ -209,7 +209,7 @@ QImage ReadFile(const QString& path, QSize atLeast = {}) {
   return PlayerPicture(path).Read(atLeast);
 }
 
-// Bytes held by every player's picture kept ahead for a window, against kMostKeptMegabytes.
+// Bytes held by every player's picture kept ahead for a window, against kMostKeptKilobytes.
 std::atomic<qint64> keptBytes{0};
 
 // Whether the pixels decoded ahead hold as many as `device` pixels of the picture need: all of
@@ -406,7 +406,7 @@ KeptPixels::~KeptPixels() { keptBytes -= bytes_; }
 std::shared_ptr<const KeptPixels> KeptPixels::Keep(QImage image, QSize whole) {
   if (image.isNull()) return nullptr;
   const qint64 bytes = image.sizeInBytes();
-  if (keptBytes.fetch_add(bytes) + bytes > qint64{kMostKeptMegabytes} << 20) {
+  if (keptBytes.fetch_add(bytes) + bytes > qint64{kMostKeptKilobytes} << 10) {
     keptBytes -= bytes;
     return nullptr;
   }
@@ -414,7 +414,7 @@ std::shared_ptr<const KeptPixels> KeptPixels::Keep(QImage image, QSize whole) {
 }
 
 bool KeptPixels::Room(qint64 bytes) {
-  return keptBytes.load() + bytes <= qint64{kMostKeptMegabytes} << 20;
+  return keptBytes.load() + bytes <= qint64{kMostKeptKilobytes} << 10;
 }
 
 const KeptPixels* KeptPixels::Of(const std::shared_ptr<const ShownPixels>& pixels) {

@@ -111,17 +111,18 @@ QSize ProbeFile(const QString& path);
 inline constexpr QSize kRealmlingListIcon(32, 32);
 
 // The most that players' pictures decoded ahead for a window may hold at once: the list icons of
-// about a thousand realmlings at a pixel ratio of 1. Beyond it a picture is only checked, and its
-// window decodes it again if the player scrolls to it: holding ten thousand icons costs more than
-// decoding the few dozen a player looks at.
-inline constexpr int kMostKeptMegabytes = 4;
+// the first 256 file realmlings at a pixel ratio of 1, the first screens of them a player scrolls
+// to. Beyond it a picture is only checked, as cheaply as it can be, and its window decodes it if
+// the player scrolls to it. Memory is dear: kept for a thousand realmlings, the icons made the
+// load take 45 per cent more CPU than decoding the few dozen a player looks at.
+inline constexpr int kMostKeptKilobytes = 1024;
 
 // A player's picture decoded ahead for the place a window shows it in, held by the rules for
 // that window (see Platform::LookAtPictures).
 class KeptPixels final : public ShownPixels {
  public:
   // Keeps `image`, decoded from a picture of size `whole`; nothing when it is null or when the
-  // pictures kept already hold kMostKeptMegabytes.
+  // pictures kept already hold kMostKeptKilobytes.
   static std::shared_ptr<const KeptPixels> Keep(QImage image, QSize whole);
   // Whether pictures of `bytes` more may still be kept.
   static bool Room(qint64 bytes);

@@ -34,8 +34,10 @@
 namespace velmora {
 
 namespace {
-// Pictures a thread takes at a time: a few, as one may be a camera's photo and the next an icon.
+// Pictures a thread takes at a time: a few, as one may be a camera's photo and the next an icon;
+// and a thread is started only for so many pictures that it decodes for a few milliseconds.
 constexpr std::size_t kPicturesInARow = 4;
+constexpr std::size_t kPicturesForAThread = 64;
 }  // namespace
 
 struct QtPlatform::Player {
@@ -192,7 +194,7 @@ std::vector<PictureLook> QtPlatform::LookAtPictures(const std::vector<PictureReq
       static_cast<int>(std::lround(pictures::kRealmlingListIcon.height() * ratio)));
   const qint64 iconBytes = qint64{listIcon.width()} * listIcon.height() * 4;
   std::vector<PictureLook> looks(requests.size());
-  ForEachIndex(requests.size(), kPicturesInARow, [&](std::size_t i) {
+  ForEachIndex(requests.size(), kPicturesInARow, kPicturesForAThread, [&](std::size_t i) {
     // Decoded for the list while there is room to keep it; past that only checked, as cheaply
     // as it can be.
     const bool listed =

@@ -74,7 +74,7 @@ TEST(KeptPortraits, KeptPixelsStayWithinTheirBound) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->Whole(), QSize(84, 84));
   // Never filled: taken for its size alone.
-  const qint64 most = qint64{pictures::kMostKeptMegabytes} << 20;
+  const qint64 most = qint64{pictures::kMostKeptKilobytes} << 10;
   const QImage beyond(1024, static_cast<int>(most / 4096) + 1, QImage::Format_RGB32);
   ASSERT_GT(beyond.sizeInBytes(), most);
   EXPECT_FALSE(pictures::KeptPixels::Room(beyond.sizeInBytes()));
