@@ -5,7 +5,6 @@
 // times the next few turns only, so the figure is End Turn at that turn, not over a long stretch
 // after it. Reports the memory the game grew by over the turns played and the events it holds.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -20,6 +19,11 @@
 #include "play/gameplay_model.h"
 #include "play/gameplay_window.h"
 #include "stocked_game.h"
+
+// Handing freed pages back to the system is glibc's own call; elsewhere the growth may read low.
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace velmora {
 namespace {
@@ -80,7 +84,9 @@ void BM_EndTurnLateInALongGame(benchmark::State& bench) {
   LongGame play;
   // The pages that an earlier repetition's game freed go back to the system first: the
   // allocator would hand them to this game, and its growth would read as none.
+#if defined(__GLIBC__)
   malloc_trim(0);
+#endif
   const double before = ResidentMegabytes();
   while (play.model->State().Turn < bench.range(0)) play.Turn();
   const double after = ResidentMegabytes();

@@ -155,32 +155,58 @@ bool EmitContent(RegularFile* base, const std::vector<Splice>& splices, std::uin
   return !outputFailed;
 }
 
-// The last resort of ReplaceFile: the target rewritten from byte `kept` on.
+WriteOutcome TooBigInPlace(const std::string& target) {
+  return {"Could not write " + target +
+          ": its folder may not be written, and the file is too big to be rewritten where it is."};
+}
+
+bool ReadAllAt(int fd, char* data, std::size_t size, std::uint64_t at) {
+  while (size > 0) {
+    ssize_t got = pread(fd, data, size, static_cast<off_t>(at));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      if (got == 0) errno = EIO;  // shorter than it was a moment ago
+      return false;
+    }
+    data += got;
+    at += static_cast<std::uint64_t>(got);
+    size -= static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+// The last resort of ReplaceFile: the target rewritten from byte `kept` on. A write that fails
+// leaves the file as it was, its length included.
 WriteOutcome RewriteInPlace(const std::string& target, RegularFile* base,
                             const std::vector<Splice>& splices, std::uint64_t kept) {
   TextOutput rest(kInPlaceLimit);
   bool outputFailed = false;
   if (!EmitContent(base, splices, kept, rest, outputFailed)) {
-    if (rest.overflow) {
-      return {"Could not write " + target +
-              ": its folder may not be written, and the file is too big to be rewritten where "
-              "it is."};
-    }
+    if (rest.overflow) return TooBigInPlace(target);
     return WriteFailure(target, base != nullptr ? base->Error() : EIO);
   }
-  int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+  // Opened for reading too: the bytes the write changes are kept, to be put back on a failure.
+  int fd = open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return WriteFailure(target, errno);
   struct stat info {};
-  int error = 0;
-  if (fstat(fd, &info) != 0) {
+  int error = fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : kNotARegularFile;
+  if (error != 0) {
+    close(fd);
+    return WriteFailure(target, error);
+  }
+  const std::uint64_t oldSize = static_cast<std::uint64_t>(info.st_size);
+  const std::uint64_t newSize = kept + rest.text.size();
+  const std::uint64_t from = std::min(kept, oldSize);
+  if (oldSize - from > kInPlaceLimit) {
+    close(fd);
+    return TooBigInPlace(target);
+  }
+  std::string before(static_cast<std::size_t>(oldSize - from), '\0');
+  if (!ReadAllAt(fd, before.data(), before.size(), from)) {
     error = errno;
-  } else if (!S_ISREG(info.st_mode)) {
-    error = kNotARegularFile;
   } else {
-    const std::uint64_t oldSize = static_cast<std::uint64_t>(info.st_size);
-    const std::uint64_t newSize = kept + rest.text.size();
     // Room for a longer file is taken first, so that a full disk stops the write before it
-    // changes a byte rather than halfway through it.
+    // changes a byte, where the file system can take room ahead.
     if (newSize > oldSize &&
         fallocate(fd, 0, static_cast<off_t>(oldSize), static_cast<off_t>(newSize - oldSize)) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS) {
@@ -189,6 +215,12 @@ WriteOutcome RewriteInPlace(const std::string& target, RegularFile* base,
                (newSize < oldSize && ftruncate(fd, static_cast<off_t>(newSize)) != 0) ||
                fsync(fd) != 0) {
       error = errno;
+    }
+    if (error != 0) {
+      // Elsewhere a full disk stops the write halfway, and room that could not all be taken
+      // may still lengthen the file: its old bytes and its old length come back.
+      WriteAllAt(fd, before.data(), before.size(), from);
+      if (ftruncate(fd, static_cast<off_t>(oldSize)) == 0) fsync(fd);
     }
   }
   if (close(fd) != 0 && error == 0) error = errno;
@@ -257,10 +289,13 @@ bool RegularFile::Visit(std::uint64_t from, std::uint64_t to, PieceVisitor& visi
   if (!piece_) piece_ = std::make_unique<char[]>(kPiece);
   // Only a big file is asked where its holes are: most file systems keep small ones whole.
   bool holes = size >= kPiece;
+  std::uint64_t dataUntil = 0;  // the end of the run of data last asked for
   std::uint64_t at = from;
   while (at < to) {
     std::uint64_t dataEnd = to;
-    if (holes && at < size) {
+    if (holes && at < dataUntil) {
+      dataEnd = std::min(to, dataUntil);  // within data already found: no need to ask again
+    } else if (holes && at < size) {
       const off_t data = lseek(fd_, static_cast<off_t>(at), SEEK_DATA);
       if (data < 0) {
         holes = false;
@@ -279,7 +314,10 @@ bool RegularFile::Visit(std::uint64_t from, std::uint64_t to, PieceVisitor& visi
         continue;
       }
       const off_t hole = lseek(fd_, static_cast<off_t>(at), SEEK_HOLE);
-      if (hole > data) dataEnd = std::min<std::uint64_t>(to, static_cast<std::uint64_t>(hole));
+      if (hole > data) {
+        dataUntil = static_cast<std::uint64_t>(hole);
+        dataEnd = std::min(to, dataUntil);
+      }
     }
     const std::size_t wanted =
         static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, dataEnd - at));

@@ -52,14 +52,27 @@ char32_t Folded(char32_t c) {
   return c;
 }
 
-// The letter without its accent, for the Latin-1 letters: "É" and "e" sort together.
+// The letter without its accent, for the letters of the key files' code page, Windows-1252:
+// those of Latin-1 and "š", "ž", "œ" and "ƒ", capitals already folded to them. "É" sorts with
+// "e", "Š" with "s", "Œ" with "o".
 char32_t BaseLetter(char32_t c) {
   static constexpr char kBase[] =
       "aaaaaaaceeeeiiiidnooooo\0ouuuuyts"
       "aaaaaaaceeeeiiiidnooooo\0ouuuuyty";
   if (c >= 0xC0 && c <= 0xFF && kBase[c - 0xC0] != '\0')
     return static_cast<char32_t>(kBase[c - 0xC0]);
-  return c;
+  switch (c) {
+    case 0x161:  // š
+      return 's';
+    case 0x17E:  // ž
+      return 'z';
+    case 0x153:  // œ
+      return 'o';
+    case 0x192:  // ƒ
+      return 'f';
+    default:
+      return c;
+  }
 }
 
 // A character as one strength of comparison sees it: 0 letters only, 1 with accents, 2 with

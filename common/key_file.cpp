@@ -103,8 +103,11 @@ std::string DiskKey(std::string_view key) {
   return ascii ? std::string(key) : Utf8ToCp1252(key);
 }
 
-// Answers the keys asked for from the lines of section Velm, each from the first line of its
-// name; wants no more of the file once every key has its answer.
+// Answers the keys asked for from the lines of the file's first section Velm, each from the
+// first line of its name, as the profile calls of the system key files come from read them: a
+// second section of that name is never read, and writes go to the first one too, so that what
+// is written is what is read. Wants no more of the file once every key has its answer or the
+// section has ended.
 class KeyAnswers : public LineSink {
  public:
   explicit KeyAnswers(std::span<const KeyQuery> queries) {
@@ -112,14 +115,18 @@ class KeyAnswers : public LineSink {
     for (const KeyQuery& query : queries) {
       keys_.push_back(DiskKey(query.key));
       longest_ = std::max(longest_, keys_.back().size());
+      starts_.Add(keys_.back());
     }
     answers_.resize(queries.size());
     open_ = queries.size();
   }
   std::size_t LongestKey() const { return longest_; }
+  const NameStarts& Starts() const { return starts_; }
+  bool WantsEveryLine() const override { return false; }
 
   bool Line(const ScannedLine& line) override {
     if (line.kind == LineKind::Header) {
+      if (inSection_) return false;  // the section has ended
       inSection_ = line.velm;
     } else if (line.kind == LineKind::Key && inSection_ && line.name->Whole()) {
       for (std::size_t i = 0; i < keys_.size(); ++i) {
@@ -143,6 +150,7 @@ class KeyAnswers : public LineSink {
  private:
   std::vector<std::string> keys_;
   std::vector<std::optional<std::string>> answers_;
+  NameStarts starts_;
   std::size_t longest_ = 0;
   std::size_t open_ = 0;
   bool inSection_ = false;
@@ -161,9 +169,13 @@ struct LinePlace {
 class WritePlan : public LineSink {
  public:
   explicit WritePlan(const std::vector<std::string>& keys) : keys_(keys), found_(keys.size()) {
-    for (const std::string& key : keys_) longest_ = std::max(longest_, key.size());
+    for (const std::string& key : keys_) {
+      longest_ = std::max(longest_, key.size());
+      starts_.Add(key);
+    }
   }
   std::size_t LongestKey() const { return longest_; }
+  const NameStarts& Starts() const { return starts_; }
 
   bool Line(const ScannedLine& line) override {
     lastEnd_ = line.end;
@@ -252,6 +264,7 @@ class WritePlan : public LineSink {
  private:
   const std::vector<std::string>& keys_;
   std::vector<std::optional<LinePlace>> found_;
+  NameStarts starts_;
   std::size_t longest_ = 0;
   bool inSection_ = false;
   bool section_ = false;
@@ -352,7 +365,7 @@ std::vector<std::string> ReadKeys(const std::string& path, std::span<const KeyQu
   KeyAnswers answers(keys);
   RegularFile file(path);
   if (file.Opened()) {
-    KeyLineScanner scanner(answers, answers.LongestKey(), kValueKept);
+    KeyLineScanner scanner(answers, answers.LongestKey(), kValueKept, &answers.Starts());
     ScanFile(file, scanner);
   }
   return answers.Answers(keys);
@@ -361,16 +374,6 @@ std::vector<std::string> ReadKeys(const std::string& path, std::span<const KeyQu
 std::string Leer_Ini(const std::string& path, std::string_view key, std::string_view fallback) {
   const KeyQuery query{key, fallback};
   return std::move(ReadKeys(path, std::span<const KeyQuery>(&query, 1)).front());
-}
-
-std::string Leer_Ini(const std::string& path, std::string_view key, int fallback) {
-  return Leer_Ini(path, key, std::string_view(ValueText(fallback)));
-}
-std::string Leer_Ini(const std::string& path, std::string_view key, bool fallback) {
-  return Leer_Ini(path, key, std::string_view(ValueText(fallback)));
-}
-std::string Leer_Ini(const std::string& path, std::string_view key, const char* fallback) {
-  return Leer_Ini(path, key, std::string_view(fallback));
 }
 
 WriteOutcome WriteKeys(const std::string& path, std::span<const KeyValue> keys) {
@@ -412,11 +415,14 @@ WriteOutcome WriteKeys(const std::string& path, std::span<const KeyValue> keys) 
     if (S_ISDIR(info.st_mode)) return WriteFailure(path, EISDIR);
     if (S_ISLNK(info.st_mode)) return WriteFailure(path, ELOOP);
     if (!S_ISREG(info.st_mode)) return WriteFailure(path, kNotARegularFile);
-    // A file that may not be written keeps its content.
+    // A file that may not be written keeps its content. One without any write permission was
+    // made read-only by the player, who meant it for everyone, the administrator too, whom the
+    // system would let write it all the same.
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return WriteFailure(path, EACCES);
     if (access(target.c_str(), W_OK) != 0) return WriteFailure(path, errno);
     old.emplace(target);
     if (!old->Opened()) return WriteFailure(path, old->Error());
-    KeyLineScanner scanner(plan, plan.LongestKey(), 0);
+    KeyLineScanner scanner(plan, plan.LongestKey(), 0, &plan.Starts());
     if (!ScanFile(*old, scanner)) return WriteFailure(path, old->Error());
     size = scanner.Offset();  // all of it, when no section stopped the reading
   } else if (errno != ENOENT) {
@@ -434,16 +440,6 @@ WriteOutcome WriteKeys(const std::string& path, std::span<const KeyValue> keys) 
 WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, std::string_view value) {
   const KeyValue pair{std::string(key), std::string(value)};
   return WriteKeys(path, std::span<const KeyValue>(&pair, 1));
-}
-
-WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, int value) {
-  return Grabar_Ini(path, key, std::string_view(ValueText(value)));
-}
-WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, bool value) {
-  return Grabar_Ini(path, key, std::string_view(ValueText(value)));
-}
-WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, const char* value) {
-  return Grabar_Ini(path, key, std::string_view(value));
 }
 
 }  // namespace velmora

@@ -10,14 +10,12 @@
 
 namespace velmora {
 
-// The value of `key` in section Velm of the file at `path`, at most 255 characters, or
-// `fallback` when the file, the section or the key is missing, or when the path names no regular
-// file (a named pipe or a device is never opened for reading). Never fails; reads a file of any
-// size in the same small memory.
+// The value of `key` in the first section Velm of the file at `path` (a second section of that
+// name is not read, as writes never go there), at most 255 characters, or `fallback` when the
+// file, the section or the key is missing, or when the path names no regular file (a named pipe
+// or a device is never opened for reading). Never fails; reads a file of any size in the same
+// small memory. A number or a truth value is passed as its text (ValueText).
 std::string Leer_Ini(const std::string& path, std::string_view key, std::string_view fallback);
-std::string Leer_Ini(const std::string& path, std::string_view key, int fallback);
-std::string Leer_Ini(const std::string& path, std::string_view key, bool fallback);
-std::string Leer_Ini(const std::string& path, std::string_view key, const char* fallback);
 
 struct KeyQuery {
   std::string_view key;
@@ -28,16 +26,14 @@ struct KeyQuery {
 // it: the same answers as one call for each key would give while the file does not change.
 std::vector<std::string> ReadKeys(const std::string& path, std::span<const KeyQuery> keys);
 
-// Stores `value` under `key` in section Velm, creating the key, the section or the file. A key
-// that is there has its line replaced where it stands; a new one is added after the section's
-// last line, ended with CR LF; the rest of the file is kept byte for byte. The file is written
-// through a symbolic link and keeps its permission bits; it is replaced whole, so a failed or
-// killed write never leaves half a file (see ReplaceFile). Says what went wrong when the file
-// could not be written, and then leaves it as it was.
+// Stores `value` under `key` in the first section Velm, creating the key, the section or the
+// file. A key that is there has its line replaced where it stands; a new one is added after the
+// section's last line, ended with CR LF; the rest of the file is kept byte for byte. The file is
+// written through a symbolic link and keeps its permission bits; it is replaced whole, so a
+// failed or killed write never leaves half a file (see ReplaceFile). A file without any write
+// permission is read-only to everyone who runs the game, the administrator too. Says what went
+// wrong when the file could not be written, and then leaves it as it was.
 WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, std::string_view value);
-WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, int value);
-WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, bool value);
-WriteOutcome Grabar_Ini(const std::string& path, std::string_view key, const char* value);
 
 struct KeyValue {
   std::string key;

@@ -6,6 +6,12 @@
 //
 // A line ends at CR LF, at a lone LF and at a lone CR, as key files written on any system end
 // them; the file's end ends its last line.
+//
+// A file is mostly lines that hold none of the keys wanted: the scanner looks for line ends a
+// block of bytes at a time, and a line that cannot hold a wanted key is passed over without being
+// taken apart, so a dense file of many short lines reads at the speed of the search for its line
+// ends.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +32,8 @@ class BoundedText {
   void Add(char c);
   // `count` copies of `c`, which is no blank, at the cost of one.
   void AddRun(char c, std::uint64_t count);
+  // The bytes of `text` one after another, at the cost of the few that are kept.
+  void AddText(std::string_view text);
 
   std::string_view Kept() const { return kept_; }
   std::uint64_t Length() const { return length_; }
@@ -45,7 +53,9 @@ class BoundedText {
 
 enum class LineKind : std::uint8_t { Blank, Header, Key, Other };
 
-// What one line was, handed over at its end.
+// What one line was, handed over at its end. A line that is not blank, no section header, and
+// whose first byte that is no blank begins none of the names the scanner was told to look for,
+// is handed over as Other without its name or value, whatever it holds.
 struct ScannedLine {
   std::uint64_t start = 0;  // offset of its first byte
   std::uint64_t stop = 0;   // offset of its line end (of the file's end for the last line)
@@ -61,13 +71,29 @@ class LineSink {
   virtual ~LineSink() = default;
   // Returns false when nothing more of the file is wanted.
   virtual bool Line(const ScannedLine& line) = 0;
+  // Whether blank lines and those handed over as Other are wanted too, or only headers and the
+  // key lines taken apart.
+  virtual bool WantsEveryLine() const { return true; }
+};
+
+// The bytes that the names looked for begin with, as a key line would begin: the first byte of
+// each name in both letter cases, "=" for the empty name.
+class NameStarts {
+ public:
+  void Add(std::string_view name);
+  bool Has(char c) const { return starts_[static_cast<unsigned char>(c)]; }
+
+ private:
+  std::array<bool, 256> starts_{};
 };
 
 class KeyLineScanner {
  public:
   // A key name is kept to `nameLimit` bytes (a longer one matches no key asked for), a value to
-  // `valueLimit` bytes.
-  KeyLineScanner(LineSink& sink, std::size_t nameLimit, std::size_t valueLimit);
+  // `valueLimit` bytes. With `names`, which must outlive the scanner, only the key lines that
+  // can hold one of them are taken apart; without, every line.
+  KeyLineScanner(LineSink& sink, std::size_t nameLimit, std::size_t valueLimit,
+                 const NameStarts* names = nullptr);
 
   void Feed(std::string_view bytes);
   // `count` zero bytes, as a hole of a sparse file reads, at the cost of a few.
@@ -79,20 +105,37 @@ class KeyLineScanner {
   std::uint64_t Offset() const { return offset_; }
 
  private:
-  void Take(char c);
-  void EndLine(LineEnd end, std::uint64_t stop, std::uint64_t next);
-  void StartLine(std::uint64_t start);
+  // How much of the line being read is known.
+  enum class Reading : std::uint8_t {
+    Blanks,   // nothing but blanks so far
+    Skipped,  // a line that holds none of the names looked for
+    Parts,    // taken apart
+  };
+
+  // Bytes of the line being read, none of them a line end.
+  void Take(std::string_view text);
+  // The line being read ends at `stop`; the next begins at `next`.
+  void EndLine(LineEnd end, std::uint64_t stop, std::uint64_t next) {
+    if (reading_ == Reading::Parts || everyLine_) {
+      HandOver(end, stop);
+    }
+    lineStart_ = next;
+    reading_ = Reading::Blanks;
+  }
+  void HandOver(LineEnd end, std::uint64_t stop);
 
   LineSink& sink_;
   std::size_t nameLimit_;
   std::size_t valueLimit_;
+  const NameStarts* names_;
+  bool everyLine_;  // the sink wants every line, not only those taken apart
   std::uint64_t offset_ = 0;
   std::uint64_t lineStart_ = 0;
   bool pendingCr_ = false;
   bool stopped_ = false;
   // The line being read.
-  char first_ = 0;  // its first byte that is no blank; 0 while there is none
-  bool nonBlank_ = false;
+  Reading reading_ = Reading::Blanks;
+  char first_ = 0;             // its first byte that is no blank, once there is one
   bool equals_ = false;        // its first "=" was seen
   bool headerOpen_ = false;    // it began with "[" and no "]" came yet
   bool headerClosed_ = false;  // it began with "[" and a "]" came

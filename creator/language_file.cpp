@@ -1,7 +1,7 @@
 #include "creator/language_file.h"
 
 #include "common/key_file.h"
-#include "frontend/menu_model.h"
+#include "common/menu_captions.h"
 
 namespace velmora {
 

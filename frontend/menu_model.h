@@ -6,25 +6,15 @@
 
 #include "common/data_folder.h"
 #include "common/game_wide.h"
+#include "common/menu_captions.h"
 #include "common/navigator.h"
 #include "common/platform.h"
 
 namespace velmora {
 
-// The nine captions a language file may change, in the order they are read.
-inline constexpr std::array<std::string_view, 9> kMenuCaptionKeys = {
-    "NewGame_btn",  "LoadGame_btn", "Options_btn",       "VelmCreator_btn",  "CreditsAndHelp_btn",
-    "QuitVelm_btn", "LoadGame_frm", "LoadGame_Back_btn", "LoadGame_Load_btn"};
-inline constexpr std::array<std::string_view, 9> kMenuBuiltInCaptions = {
-    "New Game",  "Load Game", "Options", "Velm Creator \xC2\xA9", "Credits and Help", "Quit Velm",
-    "Load Game", "Back",      "Load"};
-
 inline constexpr std::string_view kAlreadyRunning = "Velm is already running";
 inline constexpr std::string_view kEditionNoticeTitle = "Velm Ostrel";
 std::string EditionNoticeText();
-
-inline constexpr std::string_view kDonationText = "Please, help us by DONATING";
-inline constexpr std::string_view kMakerNotice = "Made by the Velmora team \xC2\xB7 2026";
 
 class MenuModel {
  public:

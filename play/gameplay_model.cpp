@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
+#include "common/scope_guard.h"
 #include "play/events.h"
 #include "play/opponents.h"
 #include "play/turn.h"
@@ -73,11 +75,11 @@ void GameplayModel::ClickImpose(int system) { ImposeSystem(state_, imposeButtons
 void GameplayModel::ClickRecruit(int kind) { Recruit(state_, kind); }
 
 TurnEnd GameplayModel::ClickEndTurn() {
+  // However the turn is left, the game window is again one that leaving the game may close.
+  const bool wasEnding = std::exchange(endingTurn_, true);
+  const ScopeGuard ended([this, wasEnding] { endingTurn_ = wasEnding; });
   // The turn applies the sheet as the 50 ms timer last left it.
-  endingTurn_ = true;
-  const TurnEnd end = EndTurn(state_, sheet_, context_, turnHooks_);
-  endingTurn_ = false;
-  return end;
+  return EndTurn(state_, sheet_, context_, turnHooks_);
 }
 
 void GameplayModel::ClickTab(int tab) {

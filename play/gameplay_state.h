@@ -53,7 +53,6 @@ class EventLog {
   void push_front(EventRow row) { rows_.push_back(std::move(row)); }
 
   EventRow& operator[](std::size_t i) { return rows_[rows_.size() - 1 - i]; }
-  const EventRow& operator[](std::size_t i) const { return rows_[rows_.size() - 1 - i]; }
   EventRow& front() { return rows_.back(); }
   const EventRow& front() const { return rows_.back(); }
   EventRow& back() { return rows_.front(); }

@@ -15,6 +15,8 @@
 #include <QWindow>
 #include <optional>
 
+#include "ui/as_typed.h"
+
 namespace velmora {
 
 namespace {
@@ -117,7 +119,8 @@ class NameElider : public QObject {
     if (box == nullptr || box != parent()) return false;
     if (event->type() == QEvent::ToolTip) {
       if (!ElidedName(box)) return false;
-      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), NameTip(box), box);
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), TipAsTyped(NameTip(box)),
+                         box);
       return true;
     }
     if (event->type() != QEvent::Paint) return false;

@@ -9,6 +9,7 @@
 
 #include "common/data_folder.h"
 #include "common/key_file.h"
+#include "support/key_values.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
@@ -131,14 +132,45 @@ TEST(FileNames, AccentedLettersSortWithTheirBaseLetter) {
         "\xC3\x89"
         "cosse.dat",
         "Edam.dat"}},
+      // The other letters of the key files' code page beyond Latin-1: Š Ž Œ š ž œ ƒ.
+      {{"Saga.dat",
+        "\xC5\xA0"
+        "ibenik.dat",
+        "\xC5\xA1"
+        "ilute.dat",
+        "Szeged.dat", "Tartu.dat"}},
+      {{"Zagreb.dat",
+        "\xC5\xBD"
+        "ilina.dat",
+        "\xC5\xBE"
+        "ivinice.dat",
+        "Zurich.dat"}},
+      {{"Oslo.dat",
+        "\xC5\x92"
+        "uvre.dat",
+        "\xC5\x93"
+        "uvrette.dat",
+        "Ozark.dat", "Paris.dat"}},
+      {{"Fiji.dat",
+        "\xC6\x92"
+        "lorin.dat",
+        "Fluss.dat"}},
+      {{"s.dat",
+        "\xC5\xA0"
+        ".dat",
+        "\xC5\xA1"
+        ".dat",
+        "t.dat"}},  // s before the accented pair, capital first, all before t
   };
   for (const OrderCase& c : cases) {
     TempFolder folder;
     for (const std::string& name : c.listed) folder.Write("realmlings/" + name, "[Velm]\n");
     EXPECT_EQ(ListFiles(folder.File("realmlings"), ".dat"), c.listed) << c.listed[1];
   }
-  EXPECT_TRUE(NameOrderLess("\xC5\xB8", "Z"));
-  EXPECT_FALSE(NameOrderLess("Z", "\xC5\xB8"));
+  for (const char* letter : {"\xC5\xB8", "\xC5\xA0", "\xC5\xBD", "\xC5\x92"}) {  // Ÿ Š Ž Œ
+    EXPECT_TRUE(NameOrderLess(std::string(letter) + "a", "Zz")) << letter;
+    EXPECT_FALSE(NameOrderLess("Zz", std::string(letter) + "a")) << letter;
+  }
 }
 
 // A realmling's files are found by its name as the listing finds them: the extension in any

@@ -154,7 +154,7 @@ TEST(KeyFileOneReading, AnswersAsOneReadForEachKey) {
   // A few answers spelled out, so that both forms cannot be wrong together.
   const std::string third = folder.File("odd3.dat");
   EXPECT_EQ(Leer_Ini(third, "Food", "-"), "3");
-  EXPECT_EQ(Leer_Ini(third, "Name", "-"), "Late");
+  EXPECT_EQ(Leer_Ini(third, "Name", "-"), "-");  // only in the second section Velm
   EXPECT_EQ(Leer_Ini(folder.File("odd2.dat"), "Name", "-"), "First");
   EXPECT_EQ(Leer_Ini(folder.File("odd4.dat"), "Name", "-"), "Quoted ");
   EXPECT_EQ(Leer_Ini(folder.File("odd4.dat"), "Map_Text", "-"), "Europe");
@@ -164,7 +164,7 @@ TEST(KeyFileOneReading, AnswersAsOneReadForEachKey) {
   EXPECT_EQ(Leer_Ini(folder.File("odd7.dat"), "Facebook_Page", "-"), std::string(255, 'f'));
   EXPECT_EQ(Leer_Ini(folder.File("odd8.dat"), "Money", "-"), "9");      // "[Velm" opens nothing
   EXPECT_EQ(Leer_Ini(folder.File("odd8.dat"), "Food", "-"), "-");       // "[]" closes Velm
-  EXPECT_EQ(Leer_Ini(folder.File("odd8.dat"), "Happiness", "-"), "5");  // "[Velm]]" is Velm
+  EXPECT_EQ(Leer_Ini(folder.File("odd8.dat"), "Happiness", "-"), "-");  // a second Velm: "[Velm]]"
   EXPECT_EQ(Leer_Ini(folder.File("odd9.dat"), "Name", "-"), "Found");
 }
 
@@ -195,12 +195,15 @@ class Recorder : public LineSink {
   std::vector<SeenLine> lines;
 };
 
-std::vector<SeenLine> Scan(const std::string& content, std::mt19937* cuts, bool zerosAsRuns) {
+// Pieces of 1 to `longest` bytes when `cuts` is given; with `names`, only their lines are taken
+// apart.
+std::vector<SeenLine> Scan(const std::string& content, std::mt19937* cuts, bool zerosAsRuns,
+                           std::size_t longest = 7, const NameStarts* names = nullptr) {
   Recorder recorder;
-  KeyLineScanner scanner(recorder, 8, 12);
+  KeyLineScanner scanner(recorder, 8, 12, names);
   std::size_t at = 0;
   while (at < content.size()) {
-    std::size_t size = cuts ? 1 + (*cuts)() % 7 : content.size();
+    std::size_t size = cuts ? 1 + (*cuts)() % longest : content.size();
     size = std::min(size, content.size() - at);
     std::string_view piece(content.data() + at, size);
     if (zerosAsRuns && piece.find_first_not_of('\0') == std::string_view::npos) {
@@ -222,10 +225,29 @@ TEST(KeyLineScanner, PiecesOfAnySizeAndRunsOfZerosSeeTheSameLines) {
                      std::string(3, '\0') + " \t" + std::string(20, '\0'));
   contents.push_back("A=1\r");
   contents.push_back("\r\r\n\n\r");
+  // Lines longer than the stretch the scanner looks through a block at a time, with each end.
+  contents.push_back("[Velm]\rA=" + std::string(100, 'a') + "\r" + "B" + std::string(70, ' ') +
+                     "=" + std::string(80, 'b') + "  \r\n" + std::string(90, 'c') + "\n" +
+                     std::string(65, ' ') + "Name\t=x" + std::string(200, ' ') + "\r");
+  NameStarts names;
+  names.Add("name");
+  names.Add("Money");
   for (const std::string& content : contents) {
     const std::vector<SeenLine> whole = Scan(content, nullptr, false);
-    for (int round = 0; round < 20; ++round) {
-      EXPECT_EQ(Scan(content, &random, round % 2 == 1), whole)
+    // Told to look for some names only, the scanner takes apart the lines that may hold them:
+    // any other key line is only a line.
+    std::vector<SeenLine> someNames = whole;
+    for (SeenLine& line : someNames) {
+      const char first = line.name.empty() ? '=' : line.name.front();
+      if (line.kind == LineKind::Key && first != '[' && !names.Has(first)) {
+        line = {line.start, line.stop, line.end, LineKind::Other, false, {}, {}, 0, 0};
+      }
+    }
+    for (int round = 0; round < 40; ++round) {
+      const std::size_t longest = round < 20 ? 7 : 150;
+      EXPECT_EQ(Scan(content, &random, round % 2 == 1, longest), whole)
+          << ::testing::PrintToString(content) << " round " << round;
+      EXPECT_EQ(Scan(content, &random, round % 2 == 1, longest, &names), someNames)
           << ::testing::PrintToString(content) << " round " << round;
     }
   }

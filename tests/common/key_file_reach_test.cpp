@@ -3,12 +3,16 @@
 // program folder, where a file that may be written is written in place.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/file_io.h"
@@ -210,6 +214,121 @@ TEST(KeyFileReach, InAReadOnlyFolderAFileThatMayBeWrittenIsWrittenInPlace) {
   EXPECT_FALSE(std::filesystem::exists(game + "/new.ini"));
   for (const auto& entry : std::filesystem::directory_iterator(game)) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+  }
+}
+
+// Runs `check` in a child with mounts of its own, which go with it however it ends: a file system
+// it mounts is never left behind. What the check returned, or why the child failed.
+std::string RunWithOwnMounts(const std::function<std::string()>& check) {
+  int channel[2];
+  if (pipe(channel) != 0) return "no pipe";
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) return "no fork";
+  if (child == 0) {
+    close(channel[0]);
+    std::string answer;
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr)) {
+      answer = "skip: no mounts of its own";
+    } else {
+      answer = check();
+    }
+    if (write(channel[1], answer.data(), answer.size()) < 0) _exit(2);
+    _exit(0);
+  }
+  close(channel[1]);
+  std::string answer;
+  char buffer[512];
+  ssize_t got;
+  while ((got = read(channel[0], buffer, sizeof buffer)) > 0) answer.append(buffer, got);
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "the child did not end well: " + answer;
+  return answer;
+}
+
+// Fills the file system of `folder` to its last byte.
+void FillUp(const std::string& folder) {
+  int fd = open((folder + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+  const std::string block(1024, 'f');
+  while (write(fd, block.data(), block.size()) > 0) {
+  }
+  while (write(fd, "f", 1) > 0) {
+  }
+  close(fd);
+}
+
+// A disk that fills up halfway through a write: the file keeps its bytes and its length,
+// whether it is written through a new file beside it or, in a folder the player may not write,
+// where it stands, on a file system that takes no room ahead of a write (ext2, as FAT). A small
+// file system of the test's own: root only, as CI runs.
+TEST(KeyFileReach, AWriteThatFillsTheDiskLeavesTheFileAsItWas) {
+  if (geteuid() != 0) GTEST_SKIP() << "a file system of the test's own needs root";
+  TempFolder folder;
+  const std::string image = folder.File("disk.img");
+  const std::string disk = folder.File("disk");
+  std::filesystem::create_directory(disk);
+  testing::OpenToAnyone(folder.Path());
+  testing::OpenToAnyone(disk);
+  // Nearly a page of the system's page cache, which a write fills whole before it takes room
+  // for the next: the write that fills the disk has then changed the first page.
+  const std::string old =
+      "[Velm]\r\nPlayer=Ann\r\nLanguage=English.lang\r\nNotes=" + std::string(3900, 'x') + "\r\n";
+  const std::string longName(6000, 'n');
+  const std::string bigPicture = "GIF89a" + std::string(6000, 'p');
+  folder.Write("big.gif", bigPicture);
+  testing::OpenToAnyone(folder.File("big.gif"));
+  struct Case {
+    const char* name;
+    bool inPlace;  // as the player, in a folder the player may not write
+    bool copy;     // a picture copied over the file rather than a key written
+  } cases[] = {
+      {"a key through a new file", false, false},
+      {"a key in place", true, false},
+      {"a picture through a new file", false, true},
+      {"a picture in place", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string answer = RunWithOwnMounts([&]() -> std::string {
+      const std::string make = "truncate -s 1M '" + image + "' && mke2fs -q -t ext2 -m 0 -F '" +
+                               image + "' >/dev/null 2>&1 && mount -o loop '" + image + "' '" +
+                               disk + "' 2>/dev/null";
+      if (std::system(make.c_str()) != 0) return "skip: no small file system could be mounted";
+      const std::string game = disk + "/game";
+      const std::string config = game + "/config.ini";
+      std::filesystem::create_directory(game);
+      testing::OpenToAnyone(game, c.inPlace);
+      int fd = open(config.c_str(), O_WRONLY | O_CREAT, 0644);
+      if (write(fd, old.data(), old.size()) != static_cast<ssize_t>(old.size())) return "no file";
+      close(fd);
+      testing::OpenToAnyone(config, c.inPlace);
+      chmod(config.c_str(), 0644);
+      FillUp(disk);
+      if (c.inPlace) chmod(game.c_str(), 0555);
+      auto attempt = [&]() -> std::string {
+        if (c.copy) {
+          return CopyFileReplacing(folder.File("big.gif"), config) ? "the copy was made" : "";
+        }
+        const std::string failure = Grabar_Ini(config, "Player", longName).failure;
+        return failure == "Could not write " + config + ": No space left on device."
+                   ? ""
+                   : "the write said: " + failure;
+      };
+      std::string result = c.inPlace ? testing::RunAsPlayer(attempt) : attempt();
+      const std::string now = testing::FileContent(config).value_or("(none)");
+      if (now != old) result += " config.ini holds " + std::to_string(now.size()) + " bytes";
+      for (const auto& entry : std::filesystem::directory_iterator(game)) {
+        if (entry.path() != config) result += " left " + entry.path().filename().string();
+      }
+      chmod(game.c_str(), 0755);
+      umount(disk.c_str());
+      return result;
+    });
+    if (answer.rfind("skip: ", 0) == 0) GTEST_SKIP() << answer;
+    EXPECT_EQ(answer, "");
   }
 }
 

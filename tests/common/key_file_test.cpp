@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "support/as_player.h"
+#include "support/key_values.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
@@ -113,16 +115,72 @@ TEST(KeyFile, FailedWritesLeaveTheFileAsItWas) {
   Grabar_Ini(folder.Path() + "/missing/x.ini", "A", "1");
   EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/missing"));
 
-  folder.Write("ro.ini", "[Velm]\nA=1\n");
-  std::filesystem::permissions(folder.File("ro.ini"), std::filesystem::perms::owner_read);
-  if (access(folder.File("ro.ini").c_str(), W_OK) != 0) {  // root may write anyway
-    Grabar_Ini(folder.File("ro.ini"), "A", "2");
-    EXPECT_EQ(Leer_Ini(folder.File("ro.ini"), "A", ""), "1");
+  // Files the writer may not change, in a folder where it could make and rename a new file: the
+  // player's own file made read-only, another user's file, and a read-only file written by the
+  // administrator, whom the system would let write it. The player is "nobody" when the tests run
+  // as root; an ordinary user's tests cannot make another user's file, and use a read-only one.
+  testing::OpenToAnyone(folder.Path(), true);
+  const bool nobody = testing::ChecksRunAsNobody();
+  struct Case {
+    const char* file;
+    bool playersOwn;
+    mode_t mode;
+    bool asPlayer;
+  } cases[] = {
+      {"own.ini", true, 0444, true},
+      {"others.ini", false, nobody ? 0644u : 0444u, true},
+      {"mine.ini", false, 0444, false},
+      {"mine400.ini", false, 0400, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = folder.File(c.file);
+    folder.Write(c.file, "[Velm]\nA=1\n");
+    testing::OpenToAnyone(path, c.playersOwn);
+    ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+    auto write = [&]() -> std::string {
+      const WriteOutcome one = Grabar_Ini(path, "A", "2");
+      const KeyValue keys[] = {{"B", "3"}, {"A", "4"}};
+      const WriteOutcome two = WriteKeys(path, keys);
+      if (one.failure != "Could not write " + path + ": Permission denied.") {
+        return "one key: " + one.failure;
+      }
+      return two.Ok() ? "two keys were written" : "";
+    };
+    EXPECT_EQ(c.asPlayer ? testing::RunAsPlayer(write) : write(), "");
+    EXPECT_EQ(folder.Read(c.file), "[Velm]\nA=1\n");
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.mode);
   }
   // No temporary file is left behind by any write.
   Grabar_Ini(folder.File("ok.ini"), "A", "1");
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+  }
+}
+
+// A file with section Velm twice is read and written in its first one, as the profile calls of
+// the system key files come from do: a key written is the key read back.
+TEST(KeyFile, OnlyTheFirstSectionVelmIsReadAndWritten) {
+  const std::string twice = "[Velm]\r\nA=1\r\n[Other]\r\nC=x\r\n[velm]\r\nA=2\r\nC=3\r\n";
+  struct Case {
+    const char* key;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"A", "1", "[Velm]\r\nA=5\r\n[Other]\r\nC=x\r\n[velm]\r\nA=2\r\nC=3\r\n"},
+      // Only in the second section, or in another one: missing, and added to the first.
+      {"C", "-", "[Velm]\r\nA=1\r\nC=5\r\n[Other]\r\nC=x\r\n[velm]\r\nA=2\r\nC=3\r\n"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    folder.Write("twice.ini", twice);
+    const std::string path = folder.File("twice.ini");
+    EXPECT_EQ(Leer_Ini(path, c.key, "-"), c.before) << c.key;
+    ASSERT_TRUE(Grabar_Ini(path, c.key, "5").Ok());
+    EXPECT_EQ(Leer_Ini(path, c.key, "-"), "5") << c.key;
+    EXPECT_EQ(folder.Read("twice.ini"), c.after) << c.key;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "common/key_file.h"
 #include "support/as_player.h"
@@ -95,19 +96,45 @@ TEST(Options, InAReadOnlyFolderAWritableConfigIsStored) {
 }
 
 // Where config.ini cannot be written at all, both buttons say so with the critical icon and
-// never confirm: "Set language" with the failure's own description.
-TEST_F(OptionsModelTest, AWriteThatCannotBeDoneIsReportedNotConfirmed) {
-  std::filesystem::create_directories(temp.File("config.ini"));  // a folder of that name
-  options.Load();
-  options.ClickSetPlayerName();
-  options.ClickSetLanguage();
-  const std::string failure = "Could not write " + folder.ConfigIni() + ": Is a directory.";
-  ASSERT_EQ(platform.messages.size(), 2u);
-  EXPECT_EQ(platform.messages[0].text, "The player name was not stored. " + failure);
-  EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
-  EXPECT_EQ(platform.messages[1].text, failure);
-  EXPECT_EQ(platform.messages[1].icon, MessageIcon::Critical);
-  EXPECT_EQ(platform.messages[1].title, "Velmora");
+// never confirm: "Set language" with the failure's own description. A config.ini made read-only
+// stays as it is whoever runs the game, the administrator too.
+TEST(Options, AWriteThatCannotBeDoneIsReportedNotConfirmed) {
+  struct Case {
+    const char* name;
+    std::function<void(TempFolder&)> make;
+    const char* reason;
+    const char* player;  // as read afterwards
+  } cases[] = {
+      {"a folder of that name",
+       [](TempFolder& temp) { std::filesystem::create_directories(temp.File("config.ini")); },
+       "Is a directory", "none"},
+      {"a read-only file",
+       [](TempFolder& temp) {
+         temp.Write("config.ini", "[Velm]\r\nPlayer=Ann\r\n");
+         chmod(temp.File("config.ini").c_str(), 0444);
+       },
+       "Permission denied", "Ann"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    c.make(temp);
+    DataFolder folder(temp.Path());
+    FakePlatform platform;
+    OptionsModel options(folder, platform);
+    options.Load();
+    options.playerName = "Bo";
+    options.ClickSetPlayerName();
+    options.ClickSetLanguage();
+    const std::string failure = "Could not write " + folder.ConfigIni() + ": " + c.reason + ".";
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0].text, "The player name was not stored. " + failure);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(platform.messages[1].text, failure);
+    EXPECT_EQ(platform.messages[1].icon, MessageIcon::Critical);
+    EXPECT_EQ(platform.messages[1].title, "Velmora");
+    EXPECT_EQ(Leer_Ini(folder.ConfigIni(), "Player", "none"), c.player);
+  }
 }
 
 }  // namespace

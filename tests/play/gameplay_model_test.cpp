@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "support/building_counts.h"
 #include "support/fake_platform.h"
 #include "support/game_parts.h"
@@ -78,6 +81,36 @@ TEST_F(GameplayModelTest, TabsShowOneFrame) {
   model.ClickTab(0);
   model.ClickTab(8);
   EXPECT_EQ(model.SelectedTab(), kGameMapTab);
+}
+
+// End Turn is under way, its modal windows included, until its click returns, however it
+// returns: then leaving the game closes the game window again.
+TEST_F(GameplayModelTest, EndTurnIsUnderWayUntilItsClickReturnsHoweverItEnds) {
+  struct Case {
+    const char* name;
+    std::function<void()> opponentsTurn;
+    bool throws;
+  } cases[] = {
+      {"the turn goes on", [] {}, false},
+      {"the game is left during the turn", [this] { game.GameInProgress = 0; }, false},
+      {"a rule fails with an exception", [] { throw std::runtime_error("no memory"); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model.Load();
+    bool underWay = false;
+    model.Hooks().processIADiplomacy = [&] {
+      underWay = model.EndingTurn();
+      c.opponentsTurn();
+    };
+    if (c.throws) {
+      EXPECT_THROW(model.ClickEndTurn(), std::runtime_error);
+    } else {
+      model.ClickEndTurn();
+    }
+    EXPECT_TRUE(underWay);
+    EXPECT_FALSE(model.EndingTurn());
+  }
 }
 
 TEST_F(GameplayModelTest, GoToMenuAnsweredNoKeepsTheGame) {

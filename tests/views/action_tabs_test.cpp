@@ -95,7 +95,7 @@ TEST_F(ActionTabsTest, ImposeMarksTheSystemAndTheButtonsFollowTheResources) {
   EXPECT_FALSE(socialism->isEnabled());
   EXPECT_TRUE(dictatorship->isEnabled());  // every other button, until the next check
   ASSERT_FALSE(state.Events.empty());
-  EXPECT_EQ(state.Events[0].Title, "The country is now under the Socialism order.");
+  EXPECT_EQ(state.Events.front().Title, "The country is now under the Socialism order.");
 
   model.State().Resource(kMoney) = 60;
   Tick(GameTimer::Timer6);
