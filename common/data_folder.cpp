@@ -1,5 +1,6 @@
 #include "common/data_folder.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -36,19 +37,54 @@ bool HasExtension(std::string_view name, std::string_view extension) {
 }
 
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension) {
-  namespace fs = std::filesystem;
+  return FolderListing(folder).Files(extension);
+}
+
+FolderListing::FolderListing(std::string folder) : folder_(std::move(folder)) {
+  DIR* dir = opendir(folder_.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    if (name == "." || name == "..") continue;
+    entries_.push_back({names_.size(), name.size(), entry->d_type});
+    names_ += name;
+  }
+  closedir(dir);
+  std::sort(entries_.begin(), entries_.end(),
+            [this](const Entry& a, const Entry& b) { return NameOf(a) < NameOf(b); });
+}
+
+std::string_view FolderListing::NameOf(const Entry& entry) const {
+  return std::string_view(names_).substr(entry.offset, entry.length);
+}
+
+std::vector<std::string> FolderListing::Files(std::string_view extension) const {
   std::vector<std::string> names;
-  std::error_code error;
-  fs::directory_iterator it(folder, error);
-  if (error) return names;
-  for (const auto& entry : it) {
-    std::error_code entryError;
-    if (!entry.is_regular_file(entryError)) continue;
-    std::string name = entry.path().filename().string();
-    if (HasExtension(name, extension) && IsPlainFileName(name)) names.push_back(name);
+  for (const Entry& entry : entries_) {
+    const std::string_view name = NameOf(entry);
+    if (!HasExtension(name, extension) || !IsPlainFileName(name)) continue;
+    if (entry.type != DT_REG) {
+      // A link counts by what it leads to, and an entry the listing cannot tell by what it is.
+      struct stat info {};
+      if ((entry.type != DT_LNK && entry.type != DT_UNKNOWN) ||
+          stat((folder_ + "/" + std::string(name)).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        continue;
+      }
+    }
+    names.emplace_back(name);
   }
   SortByName(names);
   return names;
+}
+
+std::string FolderListing::RegularFile(std::string_view name) const {
+  if (!IsPlainFileName(name)) return {};
+  auto found = std::lower_bound(
+      entries_.begin(), entries_.end(), name,
+      [this](const Entry& entry, std::string_view wanted) { return NameOf(entry) < wanted; });
+  if (found == entries_.end() || NameOf(*found) != name) return {};
+  if (found->type == DT_REG) return folder_ + "/" + std::string(name);
+  return RegularFileInFolder(folder_, name);
 }
 
 std::string ListedFileName(const std::string& folder, std::string_view stem,

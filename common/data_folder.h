@@ -41,6 +41,31 @@ bool HasExtension(std::string_view name, std::string_view extension);
 // cannot be read.
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension);
 
+// One reading of a folder, for the many look-ups of a big one: what each entry is, as far as the
+// listing tells it without a look at the file itself.
+class FolderListing {
+ public:
+  // Empty when the folder cannot be read.
+  explicit FolderListing(std::string folder);
+
+  // As ListFiles gives them.
+  std::vector<std::string> Files(std::string_view extension) const;
+  // As RegularFileInFolder gives it: an entry the listing calls a regular file needs no further
+  // look; a link, or one the listing cannot tell, is looked at as that does.
+  std::string RegularFile(std::string_view name) const;
+
+ private:
+  struct Entry {
+    std::size_t offset;
+    std::size_t length;
+    unsigned char type;  // as readdir tells it
+  };
+  std::string_view NameOf(const Entry& entry) const;
+  std::string folder_;
+  std::string names_;
+  std::vector<Entry> entries_;  // in byte order of their names
+};
+
 // The name of the file that `stem` followed by `extension` names in `folder`, by the rule the
 // listings use, so that a file the listing shows is found again by its realmling's name: that
 // name itself when a regular file has it, else a listed file with the same stem and the extension

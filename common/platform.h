@@ -3,8 +3,10 @@
 // the Open dialog, the browser, the media player, pictures, files and the clock. Toolkit-free
 // (header only), so that models and rules can use it; QtPlatform implements it, tests pass a
 // scripted fake.
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/links.h"
 
@@ -17,11 +19,61 @@ enum class MessageAnswer { Ok, Yes, No };
 // Two media players: the menu music and the end-of-game song.
 enum class MediaChannel { MenuMusic, EndSong };
 
-// Size of a picture in pixels; zero when the file is no picture.
+// The most a player's picture may take: in its file, on each side, and in memory once decoded
+// (four bytes a pixel, whatever the kind). Far above any portrait or photo a player would choose,
+// far below what would bring the game down.
+inline constexpr long long kMostPictureFileBytes = 256LL << 20;
+inline constexpr int kMostPictureSide = 16384;
+inline constexpr int kMostPictureMegabytes = 256;
+
+// Why a file is not taken as a picture.
+enum class PictureFault {
+  None,
+  NoFile,         // missing, unreadable, or no regular file
+  FileTooLarge,   // more bytes than kMostPictureFileBytes
+  NotAPicture,    // no GIF, JPEG or BMP by its content
+  SideTooLong,    // wider or taller than kMostPictureSide
+  TooMuchMemory,  // its pixels would take more than kMostPictureMegabytes
+  Damaged,        // its header is cut short or wrong, or its pixels do not decode
+};
+
+// Size of a picture in pixels; zero when the file is no picture, except for a picture refused
+// for its size, which keeps the size it states.
 struct PictureSize {
   int width = 0;
   int height = 0;
-  bool Valid() const { return width > 0 && height > 0; }
+  PictureFault fault = PictureFault::None;
+  bool Valid() const { return fault == PictureFault::None && width > 0 && height > 0; }
+  // Why it is no picture; None for a valid one.
+  PictureFault Why() const {
+    if (fault != PictureFault::None || Valid()) return fault;
+    return PictureFault::NotAPicture;
+  }
+};
+
+// Pixels that the platform decoded for a window to show; the rules only hold on to them for it.
+class ShownPixels {
+ public:
+  virtual ~ShownPixels() = default;
+};
+
+// Where a picture that is looked at will be shown: its pixels are kept, decoded for that place.
+enum class PictureShown {
+  Nowhere,        // only whether it is a picture, and its size
+  RealmlingList,  // the setup window's realmling list, as a row's small icon
+};
+
+struct PictureRequest {
+  std::string path;
+  PictureShown shown = PictureShown::Nowhere;
+};
+
+// What a look at a picture file found: its size (or why it is none) and, when it is to be shown
+// somewhere, its pixels for that place. The pixels may be missing for a valid picture: the
+// window then decodes the file itself.
+struct PictureLook {
+  PictureSize size;
+  std::shared_ptr<const ShownPixels> pixels;
 };
 
 class Platform {
@@ -43,8 +95,16 @@ class Platform {
   virtual void PlayMedia(MediaChannel channel, const std::string& path, bool loop) = 0;
   virtual void StopMedia(MediaChannel channel) = 0;
 
-  // The size of a GIF, JPEG or BMP picture, told apart by content; invalid otherwise.
-  virtual PictureSize PictureFileSize(const std::string& path) = 0;
+  // Looks at each picture file: whether it is a GIF, JPEG or BMP picture by its content whose
+  // pixels decode within the bounds above, and its size. Each file is decoded once, for the place
+  // it will be shown in, and a long list is shared among the cores. One answer for each request,
+  // in order. Asked on the window thread.
+  virtual std::vector<PictureLook> LookAtPictures(const std::vector<PictureRequest>& requests) = 0;
+  // The size of one picture, or why it is none.
+  PictureSize PictureFileSize(const std::string& path) {
+    std::vector<PictureLook> looks = LookAtPictures({PictureRequest{path, PictureShown::Nowhere}});
+    return looks.empty() ? PictureSize{} : looks.front().size;
+  }
   // Copies a file, replacing the target; false on failure.
   virtual bool CopyFileOver(const std::string& from, const std::string& to) = 0;
 

@@ -7,6 +7,30 @@ namespace velmora {
 
 namespace {
 constexpr std::string_view kNone = "None";
+
+// Why a chosen file is no picture, in the player's words.
+std::string WhyNoPicture(const PictureSize& size) {
+  const std::string sides = std::to_string(size.width) + " by " + std::to_string(size.height);
+  switch (size.Why()) {
+    case PictureFault::NoFile:
+      return "it is no file that can be read.";
+    case PictureFault::FileTooLarge:
+      return "the file is larger than " + std::to_string(kMostPictureFileBytes >> 20) + " MB.";
+    case PictureFault::SideTooLong:
+      return "it is " + sides + " pixels, and no side of a picture may be longer than " +
+             std::to_string(kMostPictureSide) + " pixels.";
+    case PictureFault::TooMuchMemory:
+      return "its " + sides + " pixels would take more than " +
+             std::to_string(kMostPictureMegabytes) + " MB of memory.";
+    case PictureFault::Damaged:
+      return "it is damaged or cut short: its pixels do not decode.";
+    case PictureFault::None:
+    case PictureFault::NotAPicture:
+      break;
+  }
+  return "it is no GIF, JPEG or BMP image.";
+}
+
 }  // namespace
 
 CreatorModel::CreatorModel(const DataFolder& folder, Platform& platform)
@@ -33,8 +57,9 @@ void CreatorModel::ChoosePicture(std::string_view title, std::string_view filter
   std::optional<std::string> chosen =
       platform_.ChooseFile(std::string(title), std::string(filter), folder_.Root());
   if (!chosen || chosen->empty()) return;
-  if (!platform_.PictureFileSize(*chosen).Valid()) {
-    ShowFailure(*chosen + " cannot be loaded as a picture: it is no GIF, JPEG or BMP image.");
+  const PictureSize size = platform_.PictureFileSize(*chosen);
+  if (!size.Valid()) {
+    ShowFailure(*chosen + " cannot be loaded as a picture: " + WhyNoPicture(size));
     return;
   }
   kept = *chosen;

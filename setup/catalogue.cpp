@@ -1,13 +1,16 @@
 #include "setup/catalogue.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "common/codes.h"
 #include "common/key_file.h"
 #include "common/numbers.h"
+#include "common/parallel.h"
 
 namespace velmora {
 
@@ -29,14 +32,14 @@ std::string TradeBlocCodeOf(const std::string& value) {
 RealmlingCatalogue::RealmlingCatalogue() {
   rows_.reserve(kBuiltinRealmlingCount);
   for (const BuiltinRealmling& builtin : BuiltinRealmlings()) {
-    CatalogueRow row;
-    for (std::size_t c = 0; c < row.size(); ++c) row[c] = std::string(builtin[c]);
+    auto row = std::make_unique<CatalogueRow>();
+    for (std::size_t c = 0; c < row->size(); ++c) (*row)[c] = std::string(builtin[c]);
     rows_.push_back(std::move(row));
   }
 }
 
 const CatalogueRow* RealmlingCatalogue::Row(int id) const {
-  return HasId(id) ? &rows_[static_cast<std::size_t>(id - 1)] : nullptr;
+  return HasId(id) ? rows_[static_cast<std::size_t>(id - 1)].get() : nullptr;
 }
 
 const std::string& RealmlingCatalogue::Value(int id, int column) const {
@@ -49,20 +52,21 @@ RealmlingPicture RealmlingCatalogue::WhitePicture(int id) const {
   if (id > kBuiltinRealmlingCount && HasId(id)) {
     return fileWhite_[static_cast<std::size_t>(id - kBuiltinRealmlingCount - 1)];
   }
-  return {HasId(id) ? id : 0, "", {84, 84}};
+  return {HasId(id) ? id : 0, "", {84, 84}, nullptr};
 }
 
 RealmlingPicture RealmlingCatalogue::MarkerPicture(int id) const {
   if (id > kBuiltinRealmlingCount && HasId(id)) {
     return fileMarker_[static_cast<std::size_t>(id - kBuiltinRealmlingCount - 1)];
   }
-  return {HasId(id) ? id : 0, "", {33, 33}};
+  return {HasId(id) ? id : 0, "", {33, 33}, nullptr};
 }
 
-int RealmlingCatalogue::AppendFileRow(CatalogueRow row, RealmlingPicture white,
+int RealmlingCatalogue::AppendFileRow(std::unique_ptr<CatalogueRow> row, RealmlingPicture white,
                                       RealmlingPicture marker) {
+  if (!row) row = std::make_unique<CatalogueRow>();
   int id = RowCount() + 1;
-  row[kCatIdTag] = std::to_string(id);
+  (*row)[kCatIdTag] = std::to_string(id);
   rows_.push_back(std::move(row));
   white.id = id;
   marker.id = id;
@@ -71,73 +75,170 @@ int RealmlingCatalogue::AppendFileRow(CatalogueRow row, RealmlingPicture white,
   return id;
 }
 
+void RealmlingCatalogue::ReserveFileRows(std::size_t files) {
+  rows_.reserve(rows_.size() + files);
+  fileWhite_.reserve(fileWhite_.size() + files);
+  fileMarker_.reserve(fileMarker_.size() + files);
+}
+
 namespace {
 
-// What one realmling file says, before its pictures are looked at.
-struct RealmlingFileKeys {
-  CatalogueRow row;
-  std::string markerName;
-  std::string whiteName;
+// The place of `key` among the keys a realmling file is read for; a key that is not read does
+// not build.
+consteval std::size_t Answer(std::string_view key) {
+  for (std::size_t i = 0; i < kRealmlingFileQueries.size(); ++i) {
+    if (kRealmlingFileQueries[i].key == key) return i;
+  }
+  throw "not a key of a realmling file";
+}
+
+// How the catalogue stores a value it read.
+enum class Stored {
+  AsRead,
+  ZeroInFront,  // counts and codes made two-digit
+  TradeBloc,    // a code of one or two characters made two-digit
 };
 
-// All 24 keys from one reading of the file.
-RealmlingFileKeys ReadRealmlingFileKeys(const std::string& path) {
-  std::vector<std::string> read = ReadKeys(path, kRealmlingFileQueries);
+struct KeyColumn {
+  std::size_t answer;
+  int column;
+  Stored stored;
+};
+
+// Where each key goes in the catalogue row, by its name.
+constexpr KeyColumn kKeyColumns[] = {
+    {Answer("Name"), kCatName, Stored::AsRead},
+    {Answer("Map_Text"), kCatRegion, Stored::AsRead},
+    {Answer("Money"), kCatMoney, Stored::AsRead},
+    {Answer("Materials"), kCatMaterials, Stored::AsRead},
+    {Answer("Food"), kCatFood, Stored::AsRead},
+    {Answer("Population"), kCatPopulation, Stored::AsRead},
+    {Answer("Technology"), kCatTechnology, Stored::AsRead},
+    {Answer("Industry"), kCatIndustry, Stored::AsRead},
+    {Answer("Culture"), kCatCulture, Stored::AsRead},
+    {Answer("Health"), kCatHealth, Stored::AsRead},
+    {Answer("Ecology"), kCatEcology, Stored::AsRead},
+    {Answer("Happiness"), kCatHappiness, Stored::AsRead},
+    {Answer("Farms"), kCatFarms, Stored::ZeroInFront},
+    {Answer("Hospitals"), kCatHospitals, Stored::ZeroInFront},
+    {Answer("State_Residence"), kCatStateResidence, Stored::ZeroInFront},
+    {Answer("Political_System_ID"), kCatPoliticalSystem, Stored::ZeroInFront},
+    {Answer("Religion_ID"), kCatReligion, Stored::ZeroInFront},
+    {Answer("Economic_Block_ID"), kCatTradeBloc, Stored::TradeBloc},
+    {Answer("Facebook_Page"), kCatWebsite, Stored::AsRead},
+    {Answer("Military"), kCatMilitary, Stored::AsRead},
+    {Answer("Location_X"), kCatLocationX, Stored::AsRead},
+    {Answer("Location_Y"), kCatLocationY, Stored::AsRead},
+};
+
+// What one realmling file says, before its pictures are looked at: its row, and where its
+// pictures are when they may be read there (see RegularFileInFolder), empty otherwise.
+struct RealmlingFileKeys {
+  std::unique_ptr<CatalogueRow> row;
+  std::string marker;
+  std::string white;
+};
+
+// All 24 keys from one reading of the file. The pictures live beside the key file; a name with
+// a folder part, or one that leads through a link to another place, would reach elsewhere, so it
+// counts as a picture that does not load. So does anything but a regular file: a named pipe
+// would never answer.
+RealmlingFileKeys ReadRealmlingFile(const std::string& realmlings, const FolderListing& listing,
+                                    const std::string& file) {
+  std::vector<std::string> read = ReadKeys(realmlings + "/" + file, kRealmlingFileQueries);
   RealmlingFileKeys keys;
-  CatalogueRow& row = keys.row;
-  row[kCatName] = std::move(read[0]);
-  row[kCatRegion] = std::move(read[1]);
-  for (int column = kCatMoney; column <= kCatHappiness; ++column) {
-    row[static_cast<std::size_t>(column)] = std::move(read[static_cast<std::size_t>(column)]);
+  keys.row = std::make_unique<CatalogueRow>();
+  if (read.size() != kRealmlingFileQueries.size()) return keys;
+  CatalogueRow& row = *keys.row;
+  for (const KeyColumn& to : kKeyColumns) {
+    std::string& value = read[to.answer];
+    std::string& cell = row[static_cast<std::size_t>(to.column)];
+    switch (to.stored) {
+      case Stored::AsRead:
+        cell = std::move(value);
+        break;
+      case Stored::ZeroInFront:
+        cell = ZeroInFront(value);
+        break;
+      case Stored::TradeBloc:
+        cell = TradeBlocCodeOf(value);
+        break;
+    }
   }
-  row[kCatFarms] = ZeroInFront(read[12]);
-  row[kCatHospitals] = ZeroInFront(read[13]);
-  row[kCatStateResidence] = ZeroInFront(read[14]);
-  row[kCatPoliticalSystem] = ZeroInFront(read[15]);
-  row[kCatReligion] = ZeroInFront(read[16]);
-  row[kCatTradeBloc] = TradeBlocCodeOf(read[17]);
-  row[kCatWebsite] = std::move(read[18]);
-  row[kCatMilitary] = std::move(read[19]);
-  row[kCatLocationX] = std::move(read[20]);
-  row[kCatLocationY] = std::move(read[21]);
-  keys.markerName = std::move(read[22]);
-  keys.whiteName = std::move(read[23]);
+  keys.marker = listing.RegularFile(read[Answer("Image_Transparent")]);
+  keys.white = listing.RegularFile(read[Answer("Image_White")]);
   return keys;
 }
+
+constexpr std::size_t kNoLook = static_cast<std::size_t>(-1);
+// Files a thread takes at a time: enough that taking them costs nothing beside the reading; and
+// a thread is started only for so many files that it reads for a few milliseconds.
+constexpr std::size_t kFilesInARow = 16;
+constexpr std::size_t kFilesForAThread = 64;
+
+// Where the looks at one file's pictures stand among the requests.
+struct PictureLooks {
+  std::size_t white = kNoLook;
+  std::size_t marker = kNoLook;
+};
 
 }  // namespace
 
 int LoadRealmlingFiles(RealmlingCatalogue& catalogue, const DataFolder& folder,
                        Platform& platform) {
   const std::string realmlings = folder.Realmlings();
-  const std::vector<std::string> files = ListFiles(realmlings, ".dat");
-  std::set<std::string> namesTaken;
-  // A picture named by several files (or as both pictures of one) is looked at once.
-  std::map<std::string, PictureSize> probed;
+  // One reading of the folder finds the key files and tells where the pictures are.
+  const FolderListing listing(realmlings);
+  const std::vector<std::string> files = listing.Files(".dat");
+  // Every file is read on its own, so a big folder's are read side by side.
+  std::vector<RealmlingFileKeys> reads(files.size());
+  ForEachIndex(files.size(), kFilesInARow, kFilesForAThread,
+               [&](std::size_t i) { reads[i] = ReadRealmlingFile(realmlings, listing, files[i]); });
+
+  // A picture named by several files (or as both pictures of one) is looked at once, and a
+  // portrait is decoded for the list it is shown in, so the window need not decode it again.
+  // The requests are never moved once made, so the names of the pictures asked for stand in
+  // them.
+  std::vector<PictureRequest> requests;
+  requests.reserve(2 * reads.size());
+  std::unordered_map<std::string_view, std::size_t> requested;
+  requested.reserve(2 * reads.size());
+  auto request = [&](std::string& path, PictureShown shown) {
+    if (path.empty()) return kNoLook;
+    auto known = requested.find(path);
+    if (known == requested.end()) {
+      requests.push_back({std::move(path), shown});
+      known = requested.emplace(requests.back().path, requests.size() - 1).first;
+    } else if (shown != PictureShown::Nowhere) {
+      requests[known->second].shown = shown;
+    }
+    return known->second;
+  };
+  std::vector<PictureLooks> asked(reads.size());
+  for (std::size_t i = 0; i < reads.size(); ++i) {
+    asked[i].white = request(reads[i].white, PictureShown::RealmlingList);
+    asked[i].marker = request(reads[i].marker, PictureShown::Nowhere);
+  }
+  const std::vector<PictureLook> looks =
+      requests.empty() ? std::vector<PictureLook>() : platform.LookAtPictures(requests);
+  auto picture = [&](std::size_t at) -> std::optional<RealmlingPicture> {
+    if (at >= looks.size() || at >= requests.size() || !looks[at].size.Valid()) return {};
+    return RealmlingPicture{0, requests[at].path, looks[at].size, looks[at].pixels};
+  };
+
+  catalogue.ReserveFileRows(files.size());
+  std::unordered_set<std::string_view> namesTaken;
+  namesTaken.reserve(reads.size());
   int added = 0;
-  for (const std::string& file : files) {
-    RealmlingFileKeys keys = ReadRealmlingFileKeys(realmlings + "/" + file);
-    // The pictures live beside the key file; a name with a folder part, or one that leads
-    // through a link to another place, would reach elsewhere, so it counts as a picture that
-    // does not load. So does anything but a regular file: a named pipe would never answer.
-    auto picture = [&](const std::string& name) {
-      RealmlingPicture result;
-      result.file = RegularFileInFolder(realmlings, name);
-      if (result.file.empty()) return result;
-      auto known = probed.find(result.file);
-      if (known == probed.end()) {
-        known = probed.emplace(result.file, platform.PictureFileSize(result.file)).first;
-      }
-      result.size = known->second;
-      return result;
-    };
-    RealmlingPicture white = picture(keys.whiteName);
-    RealmlingPicture marker = picture(keys.markerName);
-    if (!white.size.Valid() || !marker.size.Valid()) continue;
-    CatalogueRow& row = keys.row;
-    if (namesTaken.count(row[kCatName]) != 0) continue;
-    namesTaken.insert(row[kCatName]);
-    catalogue.AppendFileRow(std::move(row), std::move(white), std::move(marker));
+  for (std::size_t i = 0; i < reads.size(); ++i) {
+    std::optional<RealmlingPicture> white = picture(asked[i].white);
+    std::optional<RealmlingPicture> marker = picture(asked[i].marker);
+    if (!white || !marker) continue;
+    // The rows stay where they are made, so their names stand in the set.
+    std::unique_ptr<CatalogueRow>& row = reads[i].row;
+    if (!row || !namesTaken.insert((*row)[kCatName]).second) continue;
+    marker->pixels = nullptr;  // the list shows portraits only
+    catalogue.AppendFileRow(std::move(row), std::move(*white), std::move(*marker));
     ++added;
   }
   return added;

@@ -3,6 +3,7 @@
 // one row of 23 text columns per realmling, row number = realmling ID. Also the realmling list
 // and the opponent-realmling combo of the setup window, which show the rows of one map.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,11 +80,13 @@ inline constexpr std::array<KeyQuery, 24> kRealmlingFileQueries = {{
 }};
 
 // A realmling's picture: a built-in one is the program's own picture for its ID (the view finds
-// it by ID); a file realmling's is the file it was read from, with its size in pixels.
+// it by ID); a file realmling's is the file it was read from, with its size in pixels, and, for
+// a portrait, the pixels decoded when the file was read, ready for the realmling list.
 struct RealmlingPicture {
   int id = 0;
   std::string file;  // empty for a built-in picture
   PictureSize size;
+  std::shared_ptr<const ShownPixels> pixels;
   bool BuiltIn() const { return file.empty(); }
 };
 
@@ -104,10 +107,15 @@ class RealmlingCatalogue {
   RealmlingPicture MarkerPicture(int id) const;
 
   // Appends a file row; its ID Tag becomes the new row number. Returns the new ID.
-  int AppendFileRow(CatalogueRow row, RealmlingPicture white, RealmlingPicture marker);
+  int AppendFileRow(std::unique_ptr<CatalogueRow> row, RealmlingPicture white,
+                    RealmlingPicture marker);
+  // Makes room for `files` more file rows at once.
+  void ReserveFileRows(std::size_t files);
 
  private:
-  std::vector<CatalogueRow> rows_;
+  // Each row on its own, so that a big folder's rows, made on several threads, join the table
+  // without being copied.
+  std::vector<std::unique_ptr<CatalogueRow>> rows_;
   // Pictures of the file rows, from ID 196 on.
   std::vector<RealmlingPicture> fileWhite_;
   std::vector<RealmlingPicture> fileMarker_;
@@ -115,7 +123,8 @@ class RealmlingCatalogue {
 
 // Reads every "*.dat" file of the realmlings folder, in ascending order of file name, and
 // appends one row per valid file (both pictures load, name not taken by an earlier file).
-// Returns how many rows were added.
+// Returns how many rows were added. A big folder's files are read on all the cores the game may
+// use; the rows come out as one reader in file-name order would make them.
 int LoadRealmlingFiles(RealmlingCatalogue& catalogue, const DataFolder& folder, Platform& platform);
 
 // The columns of the realmling list `Realmlings_lst`; kListCountry is the row's own text.

@@ -74,6 +74,10 @@ void SelectrealmlingModel::MapFilter(int mapIndex) {
   const IdRange range = kMapIdRanges[static_cast<std::size_t>(mapIndex)];
   ListRealmlings(range.first, range.last);
   const std::string_view mapName = kMapNames[static_cast<std::size_t>(mapIndex)];
+  // Room for every file row at once: a big folder's list would otherwise be moved again and again.
+  const auto fileRows = static_cast<std::size_t>(catalogue_.RowCount() - kBuiltinRealmlingCount);
+  realmlings_.rows.reserve(realmlings_.rows.size() + fileRows);
+  realmlings_.comboEntries.reserve(realmlings_.comboEntries.size() + fileRows);
   for (int id = kBuiltinRealmlingCount + 1; id <= catalogue_.RowCount(); ++id) {
     if (world || catalogue_.Value(id, kCatRegion) == mapName) AddRealmlingFileRow(id - 1);
   }

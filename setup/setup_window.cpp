@@ -28,7 +28,6 @@ namespace {
 constexpr int kClientWidth = 10335;
 constexpr int kClientHeight = 6495;
 constexpr int kPortrait = 84;
-constexpr int kListIcon = 32;
 // About 4,000 list icons at a pixel ratio of 1, 1,000 at 2: far more than a list shows at once.
 constexpr int kIconCacheKilobytes = 16 * 1024;
 
@@ -258,7 +257,7 @@ void SetupWindow::BuildControls() {
   realmlings_->setRootIsDecorated(false);
   realmlings_->setItemsExpandable(false);
   realmlings_->setUniformRowHeights(true);
-  realmlings_->setIconSize(QSize(kListIcon, kListIcon));
+  realmlings_->setIconSize(pictures::kRealmlingListIcon);
   realmlings_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   realmlings_->setModel(realmlingRows_);
   realmlingRows_->SetView(realmlings_);
@@ -436,8 +435,11 @@ QPixmap SetupWindow::RealmlingIcon(int id, qreal pixelRatio) {
   const qreal ratio = pixelRatio > 0 ? pixelRatio : 1.0;
   const qint64 key = static_cast<qint64>(id) * 1000 + std::lround(ratio * 100);
   if (const QPixmap* made = icons_.object(key)) return *made;
+  // A player's portrait was decoded for this list when the folder was read.
+  const pictures::KeptPixels* kept =
+      pictures::KeptPixels::Of(model_->Catalogue().WhitePicture(id).pixels);
   auto* icon =
-      new QPixmap(pictures::Render(PortraitPicture(id), QSize(kListIcon, kListIcon), ratio));
+      new QPixmap(pictures::Render(PortraitPicture(id), pictures::kRealmlingListIcon, ratio, kept));
   ++iconsMade_;
   const QPixmap result = *icon;
   icons_.insert(key, icon, std::max(1, icon->width() * icon->height() * 4 / 1024));

@@ -16,9 +16,15 @@
 #include <QPixmapCache>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <mutex>
+#include <span>
+
+#include "ui/picture_header.h"
 
 namespace velmora::pictures {
 
@@ -40,11 +46,37 @@ int DevicePixels(int logical, qreal ratio) {
   return std::max(1, static_cast<int>(std::lround(logical * ratio)));
 }
 
+constexpr qint64 kMostDecodedBytes = qint64{kMostPictureMegabytes} << 20;
+
+// The bytes of an open file, read where asked.
+class FileBytes : public ByteSource {
+ public:
+  explicit FileBytes(int fd) : fd_(fd) {}
+  std::size_t ReadAt(std::uint64_t offset, unsigned char* into, std::size_t count) override {
+    std::size_t got = 0;
+    while (got < count) {
+      const ssize_t part = pread(fd_, into + got, count - got, static_cast<off_t>(offset + got));
+      if (part < 0 && errno == EINTR) continue;
+      if (part <= 0) break;
+      got += static_cast<std::size_t>(part);
+    }
+    return got;
+  }
+
+ private:
+  int fd_;
+};
+
+int Clamped(std::int64_t side) {
+  return static_cast<int>(std::clamp<std::int64_t>(side, 0, std::numeric_limits<int>::max()));
+}
+
 // A player's picture file open for the image reader. Only a regular file is read, checked on
 // the open file itself (a player's folder may hold a pipe or a device under a picture's name,
 // which would never answer), and only one no bigger than a picture the game would decode; the
 // reader takes from it what it needs, never the whole file at once. The picture is what its
-// bytes say it is, whatever its name ends in, and may take no more memory than the game allows.
+// bytes say it is, whatever its name ends in, and its header is held to the game's bounds before
+// the decoder sees a byte of it.
 class PlayerPicture {
  public:
   explicit PlayerPicture(const QString& path) {
@@ -52,49 +84,84 @@ class PlayerPicture {
     const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return;
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMostPictureFileBytes) {
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
       close(fd);
       return;
     }
+    if (info.st_size > kMostPictureFileBytes) {
+      close(fd);
+      fault_ = PictureFault::FileTooLarge;
+      return;
+    }
     QIODevice* device = ReadSmall(fd, info.st_size);
+    PictureHeader header;
+    if (device != nullptr) {
+      header =
+          ReadPictureHeader(std::span(reinterpret_cast<const unsigned char*>(bytes_.constData()),
+                                      static_cast<std::size_t>(bytes_.size())));
+    } else {
+      FileBytes bytes(fd);
+      header = ReadPictureHeader(bytes);
+    }
+    kind_ = header.kind;
+    fault_ = header.fault;
+    stated_ = QSize(Clamped(header.width), Clamped(header.height));
+    // One of the game's kinds beyond a bound, or damaged, goes no further.
+    const bool refused = kind_ != PictureKind::None && fault_ != PictureFault::None;
     if (device == nullptr) {
-      if (lseek(fd, 0, SEEK_SET) != 0 ||
+      if (refused || lseek(fd, 0, SEEK_SET) != 0 ||
           !file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         close(fd);
+        if (!refused) fault_ = PictureFault::NoFile;
         return;
       }
       device = &file_;
     }
-    QImageReader::setAllocationLimit(kMostPictureMegabytes);
+    if (refused) return;
+    // The decoders check what they allocate themselves too, as a second guard.
+    static std::once_flag limitSet;
+    std::call_once(limitSet, [] { QImageReader::setAllocationLimit(kMostPictureMegabytes); });
     reader_.setDevice(device);
-    reader_.setDecideFormatFromContent(true);
-    format_ = reader_.format().toLower();
-    if (format_.isEmpty()) return;
-    // Every kind but GIF tells its size from its header, and one that claims more than any
-    // screen could want is not decoded at all. A GIF would be scanned whole to tell its size;
-    // its decoder checks what it allocates against the limit itself.
-    if (format_ != "gif") {
-      stated_ = reader_.size();
-      if (stated_.width() > kMostPictureSide || stated_.height() > kMostPictureSide) return;
+    if (kind_ != PictureKind::None) {
+      reader_.setFormat(kind_ == PictureKind::Gif    ? QByteArrayLiteral("gif")
+                        : kind_ == PictureKind::Jpeg ? QByteArrayLiteral("jpeg")
+                                                     : QByteArrayLiteral("bmp"));
+      reader_.setDecideFormatFromContent(false);
+      return;
     }
-    open_ = true;
+    // Another kind a window may still show (the game takes none for a realmling): held to the
+    // same bounds by the size its decoder reads from its header.
+    reader_.setDecideFormatFromContent(true);
+    if (reader_.format().isEmpty()) return;
+    stated_ = reader_.size();
+    if (!stated_.isValid() || stated_.isEmpty()) {
+      fault_ = PictureFault::Damaged;
+    } else if (stated_.width() > kMostPictureSide || stated_.height() > kMostPictureSide) {
+      fault_ = PictureFault::SideTooLong;
+    } else if (qint64{stated_.width()} * stated_.height() * 4 > kMostDecodedBytes) {
+      fault_ = PictureFault::TooMuchMemory;
+    } else {
+      fault_ = PictureFault::None;
+    }
   }
 
-  bool IsOpen() const { return open_; }
-  const QByteArray& Format() const { return format_; }
-  // The size the picture's header states; invalid for a GIF, and when its header tells none.
+  // The kind the game takes for a realmling; None for any other, even one that decodes.
+  PictureKind Kind() const { return kind_; }
+  // None when the picture may be decoded; otherwise why not.
+  PictureFault Fault() const { return fault_; }
+  // The size its header states; for a picture refused for its size, the most it states.
   QSize Stated() const { return stated_; }
 
   // Decodes the picture; when the reader can decode it smaller on the way (a JPEG), at the
   // least size that covers `atLeast` with its proportions kept. Null when it does not decode.
   QImage Read(QSize atLeast = {}) {
-    if (!open_) return {};
-    if (!atLeast.isEmpty() && stated_.isValid() &&
-        reader_.supportsOption(QImageIOHandler::ScaledSize)) {
+    if (fault_ != PictureFault::None) return {};
+    if (!atLeast.isEmpty() && reader_.supportsOption(QImageIOHandler::ScaledSize)) {
       const QSize wanted = stated_.scaled(atLeast, Qt::KeepAspectRatioByExpanding);
       if (wanted.width() < stated_.width()) reader_.setScaledSize(wanted.expandedTo({1, 1}));
     }
     QImage image = reader_.read();
+    if (image.isNull()) fault_ = PictureFault::Damaged;
     // Its own pixels count, one to a pixel: a name ending in "@2x" does not halve it.
     image.setDevicePixelRatio(1.0);
     return image;
@@ -107,7 +174,8 @@ class PlayerPicture {
   QIODevice* ReadSmall(int fd, off_t stated) {
     constexpr qsizetype kSmall = 64 * 1024;
     if (stated >= kSmall) return nullptr;
-    // One byte more than the file holds: a read that fills it shows the file grew.
+    // One byte more than the file holds: a read that fills it shows the file grew. A read that
+    // brings what the file held is the whole file, without a second read to meet its end.
     const qsizetype wanted = static_cast<qsizetype>(stated) + 1;
     bytes_.resize(wanted);
     qsizetype got = 0;
@@ -116,6 +184,7 @@ class PlayerPicture {
       if (part < 0 && errno == EINTR) continue;
       if (part <= 0) break;
       got += part;
+      if (got == stated) break;
     }
     if (got == wanted) return nullptr;  // it grew: read from the file as a big one
     close(fd);
@@ -129,15 +198,29 @@ class PlayerPicture {
   QBuffer buffer_;
   QFile file_;
   QImageReader reader_;
-  QByteArray format_;
   QSize stated_;
-  bool open_ = false;
+  PictureKind kind_ = PictureKind::None;
+  PictureFault fault_ = PictureFault::NoFile;
 };
 
 // A player's picture, decoded no larger than needed to cover `atLeast` where it can be: a
 // camera's photo shown as an 84 pixel portrait is never held whole.
 QImage ReadFile(const QString& path, QSize atLeast = {}) {
   return PlayerPicture(path).Read(atLeast);
+}
+
+// Bytes held by every player's picture kept ahead for a window, against kMostKeptKilobytes.
+std::atomic<qint64> keptBytes{0};
+
+// Whether the pixels decoded ahead hold as many as `device` pixels of the picture need: all of
+// the picture, or at least what it takes there.
+bool Covers(const KeptPixels* kept, Fit fit, QSize device) {
+  if (kept == nullptr || kept->Image().isNull() || kept->Whole().isEmpty()) return false;
+  const QImage& image = kept->Image();
+  if (image.size() == kept->Whole()) return true;
+  const QSize needed = fit == Fit::Stretch ? device.boundedTo(kept->Whole())
+                                           : kept->Whole().scaled(device, Qt::KeepAspectRatio);
+  return image.width() >= needed.width() && image.height() >= needed.height();
 }
 
 // Only carried pictures are kept: a player's file may be replaced while the game runs.
@@ -276,17 +359,66 @@ QPixmap Load(const QString& path, qreal ratio) {
 
 QPixmap Load(const QString& path) { return Load(path, RatioOf(nullptr)); }
 
-QSize ProbeFile(const QString& path) {
+FileLook LookAtFile(const QString& path, QSize fitIn) {
   PlayerPicture picture(path);
-  const QByteArray& format = picture.Format();
-  if (format != "gif" && format != "jpeg" && format != "jpg" && format != "bmp") return {};
-  // A header alone is no picture: the pixels must decode too. A JPEG decodes at an eighth of
-  // its size, which reads all its data for a fraction of the work; the others are small enough
-  // to decode whole.
-  const QSize stated = picture.Stated();
-  const QImage image = picture.Read(stated.isValid() ? stated / 8 : QSize());
-  if (image.isNull()) return {};
-  return stated.isValid() ? stated : image.size();
+  FileLook look;
+  look.size = picture.Stated();
+  look.fault = picture.Kind() == PictureKind::None && picture.Fault() != PictureFault::NoFile &&
+                       picture.Fault() != PictureFault::FileTooLarge
+                   ? PictureFault::NotAPicture
+                   : picture.Fault();
+  if (look.fault != PictureFault::None) {
+    if (look.fault != PictureFault::SideTooLong && look.fault != PictureFault::TooMuchMemory) {
+      look.size = QSize();
+    }
+    return look;
+  }
+  // A header alone is no picture: the pixels must decode too, which reads all of them. Decoded
+  // once, for the place they are to be shown in; only to be checked, a JPEG decodes at an eighth
+  // of its size, which reads all its data for a fraction of the work, and the others are small
+  // enough to decode whole.
+  if (fitIn.isEmpty()) {
+    look.pixels = picture.Read(look.size / 8);
+  } else {
+    const QSize wanted = look.size.scaled(fitIn, Qt::KeepAspectRatio).expandedTo({1, 1});
+    look.pixels = picture.Read(wanted.width() < look.size.width() ? wanted : QSize());
+    if (!look.pixels.isNull() && look.pixels.width() > wanted.width()) {
+      look.pixels = look.pixels.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+  }
+  if (look.pixels.isNull()) {
+    look.fault = PictureFault::Damaged;
+    look.size = QSize();
+  }
+  return look;
+}
+
+QSize ProbeFile(const QString& path) {
+  const FileLook look = LookAtFile(path);
+  return look.fault == PictureFault::None ? look.size : QSize();
+}
+
+KeptPixels::KeptPixels(QImage image, QSize whole, qint64 bytes)
+    : image_(std::move(image)), whole_(whole), bytes_(bytes) {}
+
+KeptPixels::~KeptPixels() { keptBytes -= bytes_; }
+
+std::shared_ptr<const KeptPixels> KeptPixels::Keep(QImage image, QSize whole) {
+  if (image.isNull()) return nullptr;
+  const qint64 bytes = image.sizeInBytes();
+  if (keptBytes.fetch_add(bytes) + bytes > qint64{kMostKeptKilobytes} << 10) {
+    keptBytes -= bytes;
+    return nullptr;
+  }
+  return std::shared_ptr<const KeptPixels>(new KeptPixels(std::move(image), whole, bytes));
+}
+
+bool KeptPixels::Room(qint64 bytes) {
+  return keptBytes.load() + bytes <= qint64{kMostKeptKilobytes} << 10;
+}
+
+const KeptPixels* KeptPixels::Of(const std::shared_ptr<const ShownPixels>& pixels) {
+  return dynamic_cast<const KeptPixels*>(pixels.get());
 }
 
 QSize NaturalSize(const QString& path) {
@@ -313,17 +445,18 @@ QPixmap Drawn(QSize logical, qreal ratio, const StandIn& draw) {
   return canvas;
 }
 
-QPixmap Render(const Picture& picture, QSize logical, qreal ratio) {
+QPixmap Render(const Picture& picture, QSize logical, qreal ratio, const KeptPixels* kept) {
   if (logical.isEmpty()) return {};
   ratio = Usable(ratio);
   const QString key = CacheKey(picture, logical, ratio);
-  QPixmap kept;
-  if (!key.isEmpty() && QPixmapCache::find(key, &kept)) return kept;
+  QPixmap cached;
+  if (!key.isEmpty() && QPixmapCache::find(key, &cached)) return cached;
 
   const QSize device(DevicePixels(logical.width(), ratio), DevicePixels(logical.height(), ratio));
-  QImage source = IsCarried(picture.path)  ? Load(picture.path, ratio).toImage()
-                  : picture.path.isEmpty() ? QImage()
-                                           : ReadFile(picture.path, device);
+  QImage source = Covers(kept, picture.fit, device) ? kept->Image()
+                  : IsCarried(picture.path)         ? Load(picture.path, ratio).toImage()
+                  : picture.path.isEmpty()          ? QImage()
+                                                    : ReadFile(picture.path, device);
   if (source.isNull()) {
     if (!picture.standIn) return {};
     return Drawn(logical, ratio, [&picture](QPainter& painter, const QRect& place) {

@@ -15,8 +15,10 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "common/picture_refs.h"
+#include "common/platform.h"
 
 class QLabel;
 class QPainter;
@@ -80,21 +82,72 @@ QPixmap Load(const QString& path);
 // The size of a picture at scale 1; empty when it is missing.
 QSize NaturalSize(const QString& path);
 
-// The most a player's picture may take, in its file, in memory once decoded and on each side;
-// a picture beyond one of them, like one whose pixels do not decode, counts as missing. Far above
-// any portrait or photo a player would choose, far below what would bring the game down.
-inline constexpr qint64 kMostPictureFileBytes = qint64{256} << 20;
-inline constexpr int kMostPictureMegabytes = 256;
-inline constexpr int kMostPictureSide = 16384;
+// A player's picture beyond the bounds of common/platform.h (kMostPictureFileBytes and the
+// others), like one whose pixels do not decode, counts as missing; its header is held to them
+// before anything is decoded.
 
-// The size of a player's picture file when it is a GIF, JPEG or BMP picture by its content and
-// its pixels decode within those bounds; empty otherwise (missing, no regular file, another
-// kind, a header without its pixels).
+// What a look at a player's picture file found.
+struct FileLook {
+  // The size its header states; empty when it is no picture, except for one refused for its
+  // size, which keeps the most it states.
+  QSize size;
+  PictureFault fault = PictureFault::NoFile;
+  // Its pixels, at most as many as were asked for.
+  QImage pixels;
+};
+
+// Looks at a player's picture file: whether it is a GIF, JPEG or BMP picture by its content
+// whose pixels decode within the bounds, and its size. The pixels are decoded once: no larger
+// than needed to fit whole in `fitIn` device pixels with their proportions kept (a JPEG decodes
+// smaller on the way, the others are scaled down after), or, with `fitIn` empty, as cheaply as
+// the decoder can, only to see that they decode. Safe on any thread.
+FileLook LookAtFile(const QString& path, QSize fitIn = {});
+
+// The size of a player's picture file when it is a picture within the bounds; empty otherwise
+// (missing, no regular file, another kind, beyond a bound, a header without its pixels).
 QSize ProbeFile(const QString& path);
 
+// The realmling list's small icon of a realmling, in logical pixels.
+inline constexpr QSize kRealmlingListIcon(32, 32);
+
+// The most that players' pictures decoded ahead for a window may hold at once: the list icons of
+// the first 256 file realmlings at a pixel ratio of 1, the first screens of them a player scrolls
+// to. Beyond it a picture is only checked, as cheaply as it can be, and its window decodes it if
+// the player scrolls to it. Memory is dear: kept for a thousand realmlings, the icons made the
+// load take 45 per cent more CPU than decoding the few dozen a player looks at.
+inline constexpr int kMostKeptKilobytes = 1024;
+
+// A player's picture decoded ahead for the place a window shows it in, held by the rules for
+// that window (see Platform::LookAtPictures).
+class KeptPixels final : public ShownPixels {
+ public:
+  // Keeps `image`, decoded from a picture of size `whole`; nothing when it is null or when the
+  // pictures kept already hold kMostKeptKilobytes.
+  static std::shared_ptr<const KeptPixels> Keep(QImage image, QSize whole);
+  // Whether pictures of `bytes` more may still be kept.
+  static bool Room(qint64 bytes);
+  // The platform's pixels among those the rules hold, or nullptr.
+  static const KeptPixels* Of(const std::shared_ptr<const ShownPixels>& pixels);
+  ~KeptPixels() override;
+
+  const QImage& Image() const { return image_; }
+  QSize Whole() const { return whole_; }
+
+ private:
+  KeptPixels(QImage image, QSize whole, qint64 bytes);
+  QImage image_;
+  QSize whole_;
+  qint64 bytes_;
+};
+
+class KeptPixels;
+
 // The picture prepared for `logical` pixels on a screen of `ratio`; its device pixel ratio is
-// `ratio`. Null when the picture is missing and has no stand-in.
-QPixmap Render(const Picture& picture, QSize logical, qreal ratio);
+// `ratio`. Null when the picture is missing and has no stand-in. Drawn from `kept`, the
+// picture's pixels decoded ahead, instead of its file wherever they hold as many pixels as the
+// place needs.
+QPixmap Render(const Picture& picture, QSize logical, qreal ratio,
+               const KeptPixels* kept = nullptr);
 // A drawing of `logical` pixels for a screen of `ratio`, drawn in logical pixels.
 QPixmap Drawn(QSize logical, qreal ratio, const StandIn& draw);
 

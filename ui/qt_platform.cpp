@@ -21,8 +21,10 @@
 #include <QUrl>
 #include <QWindow>
 #include <cerrno>
+#include <cmath>
 
 #include "common/file_io.h"
+#include "common/parallel.h"
 #include "ui/as_typed.h"
 #include "ui/message_icons.h"
 #include "ui/music_player.h"
@@ -31,6 +33,13 @@
 #include "ui/widgets.h"
 
 namespace velmora {
+
+namespace {
+// Pictures a thread takes at a time: a few, as one may be a camera's photo and the next an icon;
+// and a thread is started only for so many pictures that it decodes for a few milliseconds.
+constexpr std::size_t kPicturesInARow = 4;
+constexpr std::size_t kPicturesForAThread = 64;
+}  // namespace
 
 struct QtPlatform::Player {
   // The media module is loaded on first use and after the first window is up: loading it
@@ -201,10 +210,28 @@ void QtPlatform::StopMedia(MediaChannel channel) {
   if (p.player) p.player->Stop();
 }
 
-PictureSize QtPlatform::PictureFileSize(const std::string& path) {
-  const QSize size = pictures::ProbeFile(ToQString(path));
-  if (size.isEmpty()) return {};
-  return {size.width(), size.height()};
+std::vector<PictureLook> QtPlatform::LookAtPictures(const std::vector<PictureRequest>& requests) {
+  // The list's icons are decoded for the sharpest screen there is, asked here: the screens
+  // belong to this thread, and the pictures are decoded on all cores.
+  const qreal ratio = pictures::RatioOf(nullptr);
+  const QSize listIcon(
+      static_cast<int>(std::lround(pictures::kRealmlingListIcon.width() * ratio)),
+      static_cast<int>(std::lround(pictures::kRealmlingListIcon.height() * ratio)));
+  const qint64 iconBytes = qint64{listIcon.width()} * listIcon.height() * 4;
+  std::vector<PictureLook> looks(requests.size());
+  ForEachIndex(requests.size(), kPicturesInARow, kPicturesForAThread, [&](std::size_t i) {
+    // Decoded for the list while there is room to keep it; past that only checked, as cheaply
+    // as it can be.
+    const bool listed =
+        requests[i].shown == PictureShown::RealmlingList && pictures::KeptPixels::Room(iconBytes);
+    pictures::FileLook look =
+        pictures::LookAtFile(ToQString(requests[i].path), listed ? listIcon : QSize());
+    looks[i].size = {look.size.width(), look.size.height(), look.fault};
+    if (listed && look.fault == PictureFault::None) {
+      looks[i].pixels = pictures::KeptPixels::Keep(std::move(look.pixels), look.size);
+    }
+  });
+  return looks;
 }
 
 bool QtPlatform::CopyFileOver(const std::string& from, const std::string& to) {

@@ -23,7 +23,7 @@ class QtPlatform : public Platform {
   void OpenWebAddress(const std::string& link) override;
   void PlayMedia(MediaChannel channel, const std::string& path, bool loop) override;
   void StopMedia(MediaChannel channel) override;
-  PictureSize PictureFileSize(const std::string& path) override;
+  std::vector<PictureLook> LookAtPictures(const std::vector<PictureRequest>& requests) override;
   bool CopyFileOver(const std::string& from, const std::string& to) override;
   bool AnotherCopyRunning() override;
   std::string TimeOfDayText() override;

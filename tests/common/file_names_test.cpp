@@ -293,12 +293,22 @@ TEST(FileNames, OnlyRegularFilesInTheirOwnFolderCount) {
   fs::create_directory(realmlings + "/folder.gif");
   ASSERT_EQ(mkfifo((realmlings + "/pipe.gif").c_str(), 0600), 0);
 
+  // One reading of the folder answers as a look at each file does.
+  const FolderListing listing(realmlings);
   EXPECT_EQ(RegularFileInFolder(realmlings, "real.gif"), realmlings + "/real.gif");
   EXPECT_EQ(RegularFileInFolder(realmlings, "inside_link.gif"), realmlings + "/inside_link.gif");
-  for (const char* refused :
-       {"outside_link.gif", "folder.gif", "pipe.gif", "missing.gif", "../outside.gif", ""}) {
-    EXPECT_EQ(RegularFileInFolder(realmlings, refused), "") << refused;
+  for (const char* kept : {"real.gif", "inside_link.gif"}) {
+    EXPECT_EQ(listing.RegularFile(kept), realmlings + "/" + kept) << kept;
   }
+  for (const char* refused : {"outside_link.gif", "folder.gif", "pipe.gif", "missing.gif",
+                              "../outside.gif", "", "REAL.GIF", "real.gif/"}) {
+    EXPECT_EQ(RegularFileInFolder(realmlings, refused), "") << refused;
+    EXPECT_EQ(listing.RegularFile(refused), "") << refused;
+  }
+  // The listing lists as ListFiles does: regular files, and links that lead to one.
+  EXPECT_EQ(listing.Files(".gif"),
+            (std::vector<std::string>{"inside_link.gif", "outside_link.gif", "real.gif"}));
+  EXPECT_TRUE(FolderListing(folder.File("missing")).Files(".gif").empty());
   // A picture found by name may be missing (a stand-in is drawn) but never anything else.
   EXPECT_EQ(PictureFileInFolder(realmlings, "missing.gif"), realmlings + "/missing.gif");
   EXPECT_EQ(PictureFileInFolder(realmlings, "real.gif"), realmlings + "/real.gif");

@@ -418,5 +418,46 @@ TEST_F(CreatorModelTest, QuitClosesWithoutWriting) {
   EXPECT_FALSE(Exists("realmlings/Left.dat"));
 }
 
+// A picture the platform refuses is refused with the platform's reason, in the player's words.
+TEST(CreatorPictureReasons, ARefusedPictureSaysWhy) {
+  struct Refusing : testing::FakePlatform {
+    PictureSize answer;
+    std::vector<PictureLook> LookAtPictures(const std::vector<PictureRequest>& requests) override {
+      return std::vector<PictureLook>(requests.size(), PictureLook{answer, nullptr});
+    }
+  };
+  struct Case {
+    PictureSize size;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{0, 0, PictureFault::NotAPicture}, "it is no GIF, JPEG or BMP image."},
+      {{0, 0, PictureFault::None}, "it is no GIF, JPEG or BMP image."},
+      {{18220, 20, PictureFault::SideTooLong},
+       "it is 18220 by 20 pixels, and no side of a picture may be longer than 16384 pixels."},
+      {{16000, 16000, PictureFault::TooMuchMemory},
+       "its 16000 by 16000 pixels would take more than 256 MB of memory."},
+      {{0, 0, PictureFault::FileTooLarge}, "the file is larger than 256 MB."},
+      {{0, 0, PictureFault::NoFile}, "it is no file that can be read."},
+      {{0, 0, PictureFault::Damaged}, "it is damaged or cut short: its pixels do not decode."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    testing::TempFolder folder;
+    DataFolder data(folder.Path());
+    Refusing platform;
+    platform.answer = c.size;
+    CreatorModel model(data, platform);
+    model.Load();
+    platform.chosenFiles.push_back("/pictures/chosen.gif");
+    model.ClickWhiteImage();
+    EXPECT_EQ(model.whiteFile, "");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              "/pictures/chosen.gif cannot be loaded as a picture: " + c.reason);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
+  }
+}
+
 }  // namespace
 }  // namespace velmora

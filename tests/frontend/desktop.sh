@@ -388,6 +388,44 @@ case_huge_files() {
   rm -f "$dir/config.ini" "$dir/languages/English.lang" "$dir/realmlings/Huge.dat"
 }
 
+# Realmling files whose pictures were forged to declare huge sizes in a few bytes (a GIF of
+# 18,220 by 20 in 35 bytes, a BMP stored top down of 5 by 8,519,491): New Game opens the setup
+# window as usual, and only the realmling whose pictures hold is listed after the built-in ones.
+byte() { printf "\\x$(printf %02x "$1")"; }
+gif() {  # a GIF of $1 by $2 pixels, with one pixel of data
+  printf 'GIF89a'
+  byte $(($1 & 255)); byte $(($1 >> 8)); byte $(($2 & 255)); byte $(($2 >> 8))
+  printf '\xf0\x00\x00\xc0\x30\x30\x00\x00\x00'
+  printf '\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b'
+}
+realmling_file() {  # folder, name
+  printf '[Velm]\r\nName=%s\r\nMap_Text=Europe\r\nImage_Transparent=%s_transparent.gif\r\nImage_White=%s_white.jpg\r\n' \
+    "$2" "$2" "$2" > "$1/$2.dat"
+}
+case_forged_pictures() {
+  local dir="$work/forged/realmlings"
+  mkdir -p "$dir"
+  for name in Amber Zephyr Zinc; do
+    realmling_file "$dir" "$name"
+    gif 33 33 > "$dir/${name}_transparent.gif"
+    gif 84 84 > "$dir/${name}_white.jpg"
+  done
+  gif 18220 20 > "$dir/Zephyr_transparent.gif"
+  # BM, sizes and offsets, a 40-byte header of 5 by -8,519,491 pixels at 24 bits, and 40 bytes.
+  printf 'BM\x46\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x05\x00\x00\x00\xbd\x00\x7e\xff\x01\x00\x18\x00' \
+    > "$dir/Zinc_white.jpg"
+  head -c 40 /dev/zero >> "$dir/Zinc_white.jpg"
+  start "$work/forged" || return 1
+  open_from_menu NewGame "Select game type" || return 1
+  click "Select game type" 300 52  # the list's first row
+  keys "Select game type" End
+  local last
+  last=$(realmling_box)
+  [ "$last" = "Amber" ] || fail "the list ends with \"$last\", not Amber"
+  running || fail "the game ended"
+  stop
+}
+
 # Types a name into the options and clicks "Set player name"; the options stay open. Answers
 # the message box and fails when none came.
 set_player_name() {
@@ -454,7 +492,7 @@ cases=("$@")
 # ctest runs these in groups (CMakeLists.txt): a new case goes into one of them too.
 [ ${#cases[@]} -gt 0 ] ||
   cases=(menu_close options_enter setup_keys credits_keys huge_files readonly_folder
-    readonly_config enter_buttons centred)
+    readonly_config enter_buttons centred forged_pictures)
 
 failed=0
 for current in "${cases[@]}"; do

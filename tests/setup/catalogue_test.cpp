@@ -294,17 +294,11 @@ TEST_F(RealmlingFilesTest, ABigFolderReadsAsOneReaderWould) {
   EXPECT_EQ(catalogue.RowCount(), 195 + loaded);
 }
 
-// Each picture file is looked at once, however many realmlings name it.
-TEST(RealmlingFilesProbe, EachPictureFileIsProbedOnce) {
-  struct CountingPlatform : FakePlatform {
-    PictureSize PictureFileSize(const std::string& path) override {
-      ++probes[path];
-      return FakePlatform::PictureFileSize(path);
-    }
-    std::map<std::string, int> probes;
-  };
+// Each picture file is looked at once, however many realmlings name it, and the portraits are
+// kept decoded for the realmling list, the markers not.
+TEST(RealmlingFilesProbe, EachPictureFileIsLookedAtOnceAndPortraitsAreKept) {
   TempFolder folder;
-  CountingPlatform platform;
+  FakePlatform platform;
   WriteRealmlingFile(folder, "a", RealmlingKeys("Aaa"));
   auto shared = RealmlingKeys("Bbb");
   shared["Image_White"] = "Aaa_white.jpg";
@@ -312,11 +306,26 @@ TEST(RealmlingFilesProbe, EachPictureFileIsProbedOnce) {
   WriteRealmlingFile(folder, "b", shared, false);
   RealmlingCatalogue catalogue;
   EXPECT_EQ(LoadRealmlingFiles(catalogue, DataFolder(folder.Path()), platform), 2);
-  EXPECT_EQ(platform.probes,
-            (std::map<std::string, int>{{folder.File("realmlings/Aaa_transparent.gif"), 1},
-                                        {folder.File("realmlings/Aaa_white.jpg"), 1}}));
-  EXPECT_EQ(catalogue.MarkerPicture(197).file, folder.File("realmlings/Aaa_white.jpg"));
+  std::map<std::string, int> looks;
+  std::map<std::string, PictureShown> shown;
+  for (const PictureRequest& request : platform.lookedAt) {
+    ++looks[request.path];
+    shown[request.path] = request.shown;
+  }
+  const std::string white = folder.File("realmlings/Aaa_white.jpg");
+  const std::string marker = folder.File("realmlings/Aaa_transparent.gif");
+  EXPECT_EQ(looks, (std::map<std::string, int>{{marker, 1}, {white, 1}}));
+  EXPECT_EQ(shown[white], PictureShown::RealmlingList);
+  EXPECT_EQ(shown[marker], PictureShown::Nowhere);
+  EXPECT_EQ(catalogue.MarkerPicture(197).file, white);
   EXPECT_EQ(catalogue.MarkerPicture(197).size.width, 2);
+  for (int id : {196, 197}) {
+    auto* pixels =
+        dynamic_cast<const testing::FakePixels*>(catalogue.WhitePicture(id).pixels.get());
+    ASSERT_NE(pixels, nullptr) << id;
+    EXPECT_EQ(pixels->file, white);
+    EXPECT_EQ(catalogue.MarkerPicture(id).pixels, nullptr) << id;
+  }
 }
 
 // A realmling file far larger than memory (a sparse file of zeros) holds no key: it names no
@@ -369,6 +378,50 @@ TEST_F(RealmlingFilesTest, CodesAndCountsAreMadeTwoDigit) {
     ASSERT_EQ(LoadRealmlingFiles(fresh, DataFolder(local.Path()), platform), 1);
     EXPECT_EQ(fresh.Value(196, c.column), c.stored) << c.key << "=" << c.value;
   }
+}
+
+// Each key lands in its own column, in the form the catalogue stores it.
+TEST_F(RealmlingFilesTest, EachKeyFillsItsOwnColumn) {
+  struct Case {
+    const char* key;
+    const char* value;
+    int column;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"Name", "Keyland", kCatName, "Keyland"},
+      {"Map_Text", "Oceania", kCatRegion, "Oceania"},
+      {"Money", "101", kCatMoney, "101"},
+      {"Materials", "102", kCatMaterials, "102"},
+      {"Food", "103", kCatFood, "103"},
+      {"Population", "104", kCatPopulation, "104"},
+      {"Technology", "11", kCatTechnology, "11"},
+      {"Industry", "12", kCatIndustry, "12"},
+      {"Culture", "13", kCatCulture, "13"},
+      {"Health", "14", kCatHealth, "14"},
+      {"Ecology", "15", kCatEcology, "15"},
+      {"Happiness", "16", kCatHappiness, "16"},
+      {"Farms", "3", kCatFarms, "03"},
+      {"Hospitals", "4", kCatHospitals, "04"},
+      {"State_Residence", "1", kCatStateResidence, "01"},
+      {"Political_System_ID", "5", kCatPoliticalSystem, "05"},
+      {"Religion_ID", "6", kCatReligion, "06"},
+      {"Economic_Block_ID", "7", kCatTradeBloc, "07"},
+      {"Facebook_Page", "https://example.org/k", kCatWebsite, "https://example.org/k"},
+      {"Military", "8", kCatMilitary, "8"},
+      {"Location_X", "1500", kCatLocationX, "1500"},
+      {"Location_Y", "3000", kCatLocationY, "3000"}};
+  auto keys = RealmlingKeys("Keyland");
+  for (const Case& c : cases) keys[c.key] = c.value;
+  WriteRealmlingFile(folder, "keyland", keys);
+  ASSERT_EQ(Load(), 1);
+  std::set<int> columns;
+  for (const Case& c : cases) {
+    EXPECT_EQ(catalogue.Value(196, c.column), c.stored) << c.key;
+    columns.insert(c.column);
+  }
+  EXPECT_EQ(catalogue.Value(196, kCatIdTag), "196");
+  EXPECT_EQ(columns.size() + 1, static_cast<std::size_t>(kCatalogueColumnCount));
 }
 
 TEST_F(RealmlingFilesTest, MissingKeysTakeTheirDefaults) {

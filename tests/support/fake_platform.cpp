@@ -5,8 +5,10 @@
 
 namespace velmora::testing {
 
+namespace {
+
 // Reads the size from the picture's own header, as the real platform tells pictures by content.
-PictureSize FakePlatform::PictureFileSize(const std::string& path) {
+PictureSize SizeFromHeader(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   unsigned char header[32] = {};
@@ -47,6 +49,21 @@ PictureSize FakePlatform::PictureFileSize(const std::string& path) {
     }
   }
   return {};
+}
+
+}  // namespace
+
+std::vector<PictureLook> FakePlatform::LookAtPictures(const std::vector<PictureRequest>& requests) {
+  std::vector<PictureLook> looks;
+  for (const PictureRequest& request : requests) {
+    lookedAt.push_back(request);
+    PictureLook look{SizeFromHeader(request.path), nullptr};
+    if (look.size.Valid() && request.shown != PictureShown::Nowhere) {
+      look.pixels = std::make_shared<FakePixels>(request.path);
+    }
+    looks.push_back(std::move(look));
+  }
+  return looks;
 }
 
 bool FakePlatform::CopyFileOver(const std::string& from, const std::string& to) {

@@ -24,6 +24,12 @@ struct MediaCall {
   bool loop = false;
 };
 
+// The pixels the fake "decodes" for a place: the file they came from.
+struct FakePixels : ShownPixels {
+  explicit FakePixels(std::string from) : file(std::move(from)) {}
+  std::string file;
+};
+
 class FakePlatform : public Platform {
  public:
   MessageAnswer ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
@@ -55,10 +61,14 @@ class FakePlatform : public Platform {
     media.push_back({channel, path, loop});
   }
   void StopMedia(MediaChannel channel) override { media.push_back({channel, "", false}); }
-  PictureSize PictureFileSize(const std::string& path) override;
+  // Sizes from the pictures' own headers; a picture for the realmling list gets FakePixels.
+  std::vector<PictureLook> LookAtPictures(const std::vector<PictureRequest>& requests) override;
   bool CopyFileOver(const std::string& from, const std::string& to) override;
   bool AnotherCopyRunning() override { return anotherCopy; }
   std::string TimeOfDayText() override { return timeOfDay; }
+
+  // Every picture looked at, in order.
+  std::vector<PictureRequest> lookedAt;
 
   // Called as each message is shown, while it would stand over the windows.
   std::function<void(const ShownMessage&)> onMessage;
