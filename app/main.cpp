@@ -1,12 +1,10 @@
 #include <QApplication>
-#include <optional>
 
 #include "app/application.h"
 #include "ui/widgets.h"
 
 int main(int argc, char* argv[]) {
-  std::optional<QApplication> app;
-  velmora::ConnectWithoutSharedMemory([&] { app.emplace(argc, argv); });
+  QApplication app(argc, argv);
   QApplication::setApplicationName("Velmora");
   // The menu stays loaded while hidden; the program ends only through its quit commands.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -28,7 +28,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "common/chance.h"
 #include "paint_tally.h"
@@ -37,7 +36,6 @@
 #include "play/turn.h"
 #include "support/fake_platform.h"
 #include "support/recording_navigator.h"
-#include "ui/widgets.h"
 
 namespace {
 
@@ -122,16 +120,8 @@ struct Game {
 
 int main(int argc, char** argv) {
   const QString mode = argc > 1 ? QString(argv[1]) : QString("game");
-  // The game as the program sets it up; the bare programs as Qt comes.
-  std::optional<QApplication> made;
-  const auto make = [&] { made.emplace(argc, argv); };
+  QApplication app(argc, argv);
   const bool bare = mode == "bare" || mode == "clock" || mode == "noop";
-  if (bare) {
-    make();
-  } else {
-    ConnectWithoutSharedMemory(make);
-  }
-  QApplication& app = *made;
   const double seconds = argc > 2 ? QString(argv[2]).toDouble() : 20.0;
 
   if (bare) {

@@ -228,13 +228,6 @@ class FrameLearner : public QObject {
 };
 }  // namespace
 
-void ConnectWithoutSharedMemory(const std::function<void()>& connect) {
-  // Qt's X11 backend reads the variable once, as the application connects to the server.
-  qputenv("QT_XCB_NO_MITSHM", "1");
-  connect();
-  qunsetenv("QT_XCB_NO_MITSHM");
-}
-
 void LearnWindowFrames() {
   static QPointer<FrameLearner> installed;
   QCoreApplication* application = QCoreApplication::instance();

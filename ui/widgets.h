@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRect>
-#include <functional>
 #include <string_view>
 
 class QLineEdit;
@@ -75,14 +74,6 @@ QString NameTip(const QWidget* box);
 // Centres a top-level window, with the frame the window manager puts around it, on the screen
 // it is on. A window not yet shown takes the frame that the program's framed windows had.
 void CentreOnScreen(QWidget* window);
-
-// Runs `connect`, the making of the QApplication, with windows sent to an X11 server as plain
-// images rather than through shared memory. The game window's life is small redraws (the
-// clock's tenths, counters): with shared memory, each waits for the server to be done with the
-// last before painting, a round trip that cost more than the redraw. The setting is taken out
-// of the environment again once the application has connected, so that programs the game starts
-// (a browser for a link) start without it. Does nothing on other systems.
-void ConnectWithoutSharedMemory(const std::function<void()>& connect);
 
 // Keeps watch on the frames the window manager gives the program's windows, for CentreOnScreen.
 // Installed once on the application, before the first window is shown.
