@@ -5,7 +5,7 @@
 # (TAB 6 shows the events list; TURNS fills it as a game of that many turns; CPUS, e.g. 0,1,
 # pins the two programs each to one of the two cores, swapping them pair by pair, and the X
 # server to cores 2 and 3; BASE and OTHER, "bare" and "game" unless given, are any two modes of
-# the benchmark program, "clock" or "noop" for instance)
+# the benchmark program, "clock" for instance)
 set -euo pipefail
 build="${1:-build}"; pairs="${2:-7}"; seconds="${3:-20}"; tab="${4:-1}"; turns="${5:-0}"
 cpus="${6:-}"; base="${7:-bare}"; other="${8:-game}"
