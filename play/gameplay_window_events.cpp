@@ -17,6 +17,7 @@
 #include "play/gameplay_window_tab_widgets.h"
 #include "ui/cached_cells.h"
 #include "ui/cached_frame_box.h"
+#include "ui/cut_names.h"
 #include "ui/steady_scroll_bar.h"
 #include "ui/top_growing_table.h"
 #include "ui/twips.h"
@@ -45,6 +46,7 @@ QTreeWidget* ReportList(QWidget* parent, const char* name, const ListColumn (&co
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->header()->setStretchLastSection(false);
   list->header()->setSectionsMovable(false);
+  TipCutNames(list);
   list->setColumnCount(static_cast<int>(N));
   QStringList headers;
   for (const ListColumn& column : columns) headers << QString::fromUtf8(column.header);
@@ -243,7 +245,7 @@ void EventsTab::Build() {
     action_->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
   }
   action_->setGeometry(300, 206, 145, 22);
-  recipient_ = new QComboBox(this);
+  recipient_ = new NameComboBox(this);  // the opponents' realmling names
   recipient_->setObjectName("MessageAction_cmb(1)");
   recipient_->setGeometry(449, 206, 143, 22);
   writtenMessage_ = new QPlainTextEdit(this);

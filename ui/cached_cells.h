@@ -5,11 +5,12 @@
 #include <QFont>
 #include <QHash>
 #include <QPixmap>
-#include <QStyledItemDelegate>
+
+#include "ui/cut_names.h"
 
 namespace velmora {
 
-class CachedCellDelegate : public QStyledItemDelegate {
+class CachedCellDelegate : public CutNameDelegate {
  public:
   // Holds at most `capacity` cells; when full it starts again from empty.
   explicit CachedCellDelegate(QObject* parent = nullptr, int capacity = 256);

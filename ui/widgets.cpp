@@ -15,6 +15,8 @@
 #include <QWindow>
 #include <optional>
 
+#include "ui/cut_names.h"
+
 namespace velmora {
 
 namespace {
@@ -117,7 +119,7 @@ class NameElider : public QObject {
     if (box == nullptr || box != parent()) return false;
     if (event->type() == QEvent::ToolTip) {
       if (!ElidedName(box)) return false;
-      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), NameTip(box), box);
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), PlainTip(NameTip(box)), box);
       return true;
     }
     if (event->type() != QEvent::Paint) return false;

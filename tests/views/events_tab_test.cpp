@@ -19,8 +19,10 @@
 #include "play/gameplay_window_events.h"
 #include "play/turn.h"
 #include "support/find_control.h"
+#include "support/name_tips.h"
 #include "support/paint_watch.h"
 #include "ui/cached_cells.h"
+#include "ui/cut_names.h"
 #include "ui/twips.h"
 
 namespace velmora {
@@ -242,6 +244,47 @@ TEST_F(EventsTabTest, TurnClockAndScoreboardFollowTheState) {
 
   Find<QComboBox>("MessageAction_cmb(0)")->setCurrentIndex(10);
   EXPECT_EQ(tab.Panel().Action, 10);
+}
+
+// An event's title, an opponent's realmling and player name too long for their columns, and a
+// recipient too long for its box, end in "…" and give the whole text, as typed, as their tooltip;
+// what fits gives none.
+TEST_F(EventsTabTest, ATextCutShortGivesTheWholeTextAsItsTip) {
+  const QString realmling = "Principality of <b>Sealand</b> & the Outer Islands";
+  const QString title = realmling + " shows recognition";
+  AddEventMessage(state, 5, title.toStdString(), "Received", realmling.toStdString(), "0");
+  state.Scoreboard.push_back(
+      {realmling.toStdString(), "Anna-Lena <i>of</i> Nowhere", "12", "50", "Playing"});
+  tab.Panel().Recipients = {realmling.toStdString()};
+  tab.Panel().Recipient = 0;
+  tab.Refresh();
+  tab.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+  QTableView* events = Events();
+  QTreeWidget* scores = Scores();
+  struct Case {
+    QAbstractItemView* list;
+    int row;
+    int column;
+    bool cut;
+  };
+  const Case cases[] = {
+      {events, 0, 1, true}, {events, 0, 6, true}, {events, 0, 0, false}, {events, 0, 3, false},
+      {scores, 2, 0, true}, {scores, 2, 1, true}, {scores, 2, 2, false}, {scores, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    const QModelIndex cell = c.list->model()->index(c.row, c.column);
+    const std::string where = c.list->objectName().toStdString() + " " + std::to_string(c.row) +
+                              "," + std::to_string(c.column);
+    ASSERT_EQ(testing::CutByQt(c.list, cell), c.cut) << where;
+    EXPECT_EQ(testing::ReadAsTyped(testing::CellTip(c.list, cell)),
+              c.cut ? cell.data().toString() : QString())
+        << where;
+  }
+  auto* recipient = qobject_cast<NameComboBox*>(Find<QComboBox>("MessageAction_cmb(1)"));
+  ASSERT_NE(recipient, nullptr);
+  EXPECT_TRUE(recipient->ShownText().endsWith(QChar(0x2026)));
+  EXPECT_EQ(testing::ReadAsTyped(testing::TipAt(recipient, recipient->rect().center())), realmling);
 }
 
 TEST_F(EventsTabTest, AClockTickedWhileTheTabWasHiddenIsCurrentWhenItShows) {
