@@ -19,7 +19,6 @@
 #include "ui/cached_frame_box.h"
 #include "ui/cut_names.h"
 #include "ui/steady_scroll_bar.h"
-#include "ui/top_growing_table.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -195,7 +194,7 @@ void EventsTab::Build() {
   unsaved->setStyleSheet("color: #808080; font-style: italic;");
 
   eventRows_ = new EventRows(state_.Events, this);
-  events_ = new TopGrowingTable(this);
+  events_ = new QTableView(this);
   events_->setObjectName("EventsAndScoreboard_lst(0)");
   // Looks like the report list beside it: no grid, no row numbers, whole rows selected.
   events_->setShowGrid(false);
@@ -296,15 +295,9 @@ void EventsTab::showEvent(QShowEvent* event) {
 void EventsTab::RefreshEvents() {
   eventRows_->CatchUp();
   // Rows are drawn from their records, so a row read by other means than a click here only
-  // needs painting again if it is in view; the rows out of view are never looked at.
+  // needs painting again if it is in view; the rows out of view are never looked at. New rows
+  // have the list painted anew.
   if (eventRows_->rowCount({}) == 0 || !events_->isVisible()) return;  // shown, it paints anew
-  const int added = events_->LayOutNow();
-  if (added > 0 && drawnFirst_ == 0) {
-    // The marks on screen moved down with their rows; the new rows are painted as they are.
-    std::vector<char> marks;
-    for (int r = 0; r < added; ++r) marks.push_back(eventRows_->UnreadMark(r));
-    drawnMarks_.insert(drawnMarks_.begin(), marks.begin(), marks.end());
-  }
   if (TakeMarksInView()) events_->viewport()->update();
 }
 
