@@ -20,6 +20,8 @@ class CachedCellDelegate : public CutNameDelegate {
 
   // Cells laid out since the delegate was made: the work that the pictures save.
   long long CellsLaidOut() const { return laidOut_; }
+  // Cells kept now.
+  int CellsKept() const { return static_cast<int>(cells_.size()); }
 
   // What a cell's picture depends on: its text and look, its size, and the list's own look.
   struct Key {

@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QStandardItemModel>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -14,6 +12,7 @@
 #include <memory>
 
 #include "support/name_tips.h"
+#include "support/two_styles.h"
 #include "ui/widgets.h"
 
 namespace velmora {
@@ -29,20 +28,13 @@ constexpr QChar kEllipsis(0x2026);
 // so that the names just short enough and just too long for a place are among them.
 const QString kLongName = QStringLiteral("Saint Vincent <b>and</b> the  Grenadines & co.");
 
-// Runs the test under each of two styles, and gives the application's style back after.
-class CutNamesTest : public ::testing::TestWithParam<const char*> {
+// Under each of two styles; a tooltip left on the screen is taken off after each test.
+class CutNamesTest : public testing::UnderEachStyle {
  protected:
-  void SetUp() override {
-    before_ = QApplication::style()->name();
-    ASSERT_NE(QApplication::setStyle(QString::fromLatin1(GetParam())), nullptr) << GetParam();
-  }
   void TearDown() override {
     HideTip();
-    QApplication::setStyle(before_);
+    UnderEachStyle::TearDown();
   }
-
- private:
-  QString before_;
 };
 
 TEST_P(CutNamesTest, AListCellCutShortGivesTheWholeNameAsItsTip) {
@@ -208,7 +200,7 @@ TEST_P(CutNamesTest, ACutLabelsTipReadsTheNameAsTyped) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoStyles, CutNamesTest, ::testing::Values("Fusion", "Windows"));
+INSTANTIATE_TEST_SUITE_P(TwoStyles, CutNamesTest, ::testing::ValuesIn(testing::kTwoStyles));
 
 TEST(PlainTip, ReadsAsTyped) {
   for (const char* text :
