@@ -1,6 +1,9 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/application.h"
+#include "ui/music_player.h"
 #include "ui/widgets.h"
 
 int main(int argc, char* argv[]) {
@@ -11,7 +14,18 @@ int main(int argc, char* argv[]) {
   velmora::AnswerEnterOnFocusedButtons();
   velmora::LearnWindowFrames();
 
-  velmora::Application velmora(QCoreApplication::applicationDirPath());
-  if (!velmora.Start()) return 0;
-  return QApplication::exec();
+  int status = 0;
+  {
+    velmora::Application velmora(QCoreApplication::applicationDirPath());
+    if (!velmora.Start()) return 0;
+    status = QApplication::exec();
+  }
+  // Music held in a sound device that never answers would hold the end of the program too: the
+  // sound library's own clean-up waits on it. Everything of the game is on disk by now, so the
+  // program ends without that clean-up.
+  if (!velmora::MusicEnded()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "ui/as_typed.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -48,7 +49,8 @@ QFont FieldFont(int pixels, bool bold) {
 
 QLabel* FieldLabel(QWidget* parent, const QString& name, const QString& text, int pixels, bool bold,
                    Qt::Alignment alignment) {
-  auto* label = new QLabel(text, parent);
+  // The field's labels carry the two realmlings' and players' names.
+  auto* label = ShowAsTyped(new QLabel(text, parent));
   label->setObjectName(name);
   label->setFont(FieldFont(pixels, bold));
   label->setStyleSheet(kFieldText);
@@ -190,7 +192,7 @@ void BattleWindow::RefreshSide(SideControls& side, const BattleSide& shown) {
 }
 
 void BattleWindow::Refresh() {
-  setWindowTitle(ToQString(model_.caption));
+  setWindowTitle(TitleAsTyped(ToQString(model_.caption)));
   RefreshSide(player_, model_.player);
   RefreshSide(enemy_, model_.enemy);
   // Every kind's range and defence are the same on both sides, whatever the forces.

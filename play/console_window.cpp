@@ -65,6 +65,13 @@ void ConsoleWindow::Refresh() {
   if (isVisible() != model_.visible) setVisible(model_.visible);
 }
 
+void ConsoleWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The player opens the console to type: the focus starts in the typing box every time, not
+  // in the log above it (the first in the tab order) nor where it was when the console was hidden.
+  command_->setFocus(Qt::OtherFocusReason);
+}
+
 void ConsoleWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   model_.RequestClose();

@@ -17,6 +17,7 @@ class ConsoleWindow : public QDialog {
   void Refresh();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include "common/codes.h"
 #include "play/gameplay_window_markers.h"
 #include "play/gameplay_window_tab_widgets.h"
+#include "ui/as_typed.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -84,6 +85,7 @@ void MapTab::BuildPanel() {
 
   name_ = new ClickableLabel(infoFrame_);
   name_->setObjectName("IA_RealmlingName_lbl");
+  ShowAsTyped(name_);
   name_->setGeometry(8, 6, 200, 20);
   QFont link = name_->font();
   link.setUnderline(true);

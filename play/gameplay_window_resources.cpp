@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "play/gameplay_window_parts.h"
 #include "play/gameplay_window_tab_widgets.h"
+#include "ui/as_typed.h"
 #include "ui/pictures.h"
 #include "ui/widgets.h"
 
@@ -68,6 +69,7 @@ ResourcePanel::ResourcePanel(GameplayModel& model, QWidget* parent)
 
   name_ = new ClickableLabel(this);
   name_->setObjectName("Realmling_name");
+  ShowAsTyped(name_);
   name_->setGeometry(100, 8, 118, 84);
   name_->setWordWrap(true);
   name_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

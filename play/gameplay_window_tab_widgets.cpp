@@ -7,6 +7,7 @@
 
 #include "common/codes.h"
 #include "play/display.h"
+#include "ui/as_typed.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -24,7 +25,8 @@ QColor RgbColour(unsigned rgb) {
 }
 
 QLabel* Caption(QWidget* parent, const QString& text, QRect place, bool bold) {
-  auto* label = new QLabel(text, parent);
+  // Captions also show what the realmlings' files say: their regions, trade blocs and names.
+  auto* label = ShowAsTyped(new QLabel(text, parent));
   label->setGeometry(place);
   if (bold) {
     QFont font = label->font();

@@ -144,6 +144,11 @@ void SelectrealmlingModel::ClickPlayer(int row) {
   ApplyIAProperties();
 }
 
+void SelectrealmlingModel::SelectPlayerRow(int row) {
+  if (row < 0 || row >= static_cast<int>(opponents.size())) return;
+  opponentSelected = row;
+}
+
 void SelectrealmlingModel::SetPlayerTicked(int row, bool ticked) {
   if (row < 0 || row >= static_cast<int>(opponents.size())) return;
   opponents[static_cast<std::size_t>(row)].ticked = ticked;

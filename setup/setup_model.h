@@ -52,6 +52,7 @@ class SelectrealmlingModel {
   // mouse or keys, are ClickRealmling.)
   void SelectRealmlingRow(int row);
   void ClickPlayer(int row);                   // ItemClick of Players_lst (0-based row)
+  void SelectPlayerRow(int row);               // a row reached with the keys: no ItemClick
   void SetPlayerTicked(int row, bool ticked);  // the row's check box, nothing else
   void SelectDifficulty(int index);
   void SelectVictory(int index);

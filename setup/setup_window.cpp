@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +16,7 @@
 #include <cmath>
 
 #include "ui/cut_names.h"
+#include "ui/keyed_rows.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -131,22 +131,11 @@ class SetupWindow::RealmlingRows : public QAbstractTableModel {
   int count_ = 0;
 };
 
-// The realmling list view. A row the player reaches with the keys (arrows, Page Up and Down,
-// Home, End, typing a name) is chosen as a click chooses it; a row set from code is not.
-class SetupWindow::RealmlingView : public QTreeView {
+// The realmling list view. A row the player reaches with the keys is chosen as a click chooses
+// it; a row set from code is not.
+class SetupWindow::RealmlingView : public KeyedRows<QTreeView> {
  public:
-  using QTreeView::QTreeView;
-  std::function<void(int)> onPlayerMoved;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    const QPersistentModelIndex before = currentIndex();
-    QTreeView::keyPressEvent(event);
-    const QModelIndex after = currentIndex();
-    if (after.isValid() && (after.row() != before.row() || !before.isValid()) && onPlayerMoved) {
-      onPlayerMoved(after.row());
-    }
-  }
+  using KeyedRows::KeyedRows;
 };
 
 SetupWindow::SetupWindow(std::unique_ptr<SelectrealmlingModel> model, QWidget* parent)
@@ -232,7 +221,16 @@ void SetupWindow::BuildControls() {
   realmlingText_->setFont(SetupFont(9));
   ElideName(realmlingText_);
 
-  players_ = new QTreeWidget(openPlay_);
+  // Space or Enter on the current opponent row sets it up as a click on it does, with the two
+  // combos below. The arrows only move: a player walking down to row 5 does not want rows 2 to 4
+  // rewritten on the way.
+  auto* players = new KeyedRows<QTreeWidget>(openPlay_);
+  players->onPlayerMoved = [this](int row) { model_->SelectPlayerRow(row); };
+  players->onPlayerPressed = [this](int row) {
+    model_->ClickPlayer(row);
+    Refresh();
+  };
+  players_ = players;
   players_->setObjectName("Players_lst");
   players_->setGeometry(TwipRect(120, 3000, 2775, 1095));
   players_->setRootIsDecorated(false);

@@ -4,24 +4,18 @@
 #include <QHelpEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QTextDocument>
 #include <QToolTip>
 
-namespace velmora {
+#include "ui/as_typed.h"
 
-QString PlainTip(const QString& text) {
-  if (!Qt::mightBeRichText(text)) return text;
-  // Spaces and line breaks kept as typed; a long name still wraps between its words.
-  return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() +
-         QStringLiteral("</p>");
-}
+namespace velmora {
 
 namespace {
 
 // The whole name, then the control's own tooltip.
 QString TipFor(const QString& name, const QWidget* control) {
   const QString own = control != nullptr ? control->toolTip() : QString();
-  return PlainTip(own.isEmpty() ? name : name + QLatin1Char('\n') + own);
+  return TipAsTyped(own.isEmpty() ? name : name + QLatin1Char('\n') + own);
 }
 
 }  // namespace

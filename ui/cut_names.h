@@ -9,9 +9,6 @@ class QAbstractItemView;
 
 namespace velmora {
 
-// A tooltip that reads `text` as typed: Qt takes a tooltip that looks like markup for markup.
-QString PlainTip(const QString& text);
-
 // Draws a list's cells as Qt does; a cell whose text is cut short gives the whole text as its
 // tooltip, above the list's own tooltip if it has one.
 class CutNameDelegate : public QStyledItemDelegate {

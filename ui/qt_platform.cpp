@@ -23,6 +23,7 @@
 #include <cerrno>
 
 #include "common/file_io.h"
+#include "ui/as_typed.h"
 #include "ui/message_icons.h"
 #include "ui/music_player.h"
 #include "ui/pictures.h"
@@ -33,8 +34,10 @@ namespace velmora {
 
 struct QtPlatform::Player {
   // The media module is loaded on first use and after the first window is up: loading it
-  // takes a noticeable moment that must not hold up the start.
+  // takes a noticeable moment that must not hold up the start. A module that did not load is
+  // not tried again.
   std::unique_ptr<MusicPlayer> player;
+  bool loadTried = false;
   QString path;
   bool loop = false;
   bool wanted = false;
@@ -59,7 +62,9 @@ QtPlatform::Player& QtPlatform::PlayerFor(MediaChannel channel) {
 MessageAnswer QtPlatform::ShowMessage(const std::string& text, const std::string& title,
                                       MessageIcon icon, MessageButtons buttons) {
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(title.empty() ? ToQString(kDefaultTitle) : ToQString(title));
+  // Names in a message (a realmling's, a language file's, a profile's) read as typed.
+  box.setWindowTitle(TitleAsTyped(title.empty() ? ToQString(kDefaultTitle) : ToQString(title)));
+  box.setTextFormat(Qt::PlainText);
   box.setText(ToQString(text));
   // The icons are the game's own, drawn: the style's standard ones are looked up in the desktop's
   // icon theme, which holds up the edition notice, the first window of the program.
@@ -133,7 +138,8 @@ void QtPlatform::StartNow(MediaChannel channel) {
   p.scheduled = false;
   if (!p.wanted) return;
   if (!QFileInfo(p.path).isFile()) return;  // a missing file gives silence
-  if (!p.player) {
+  if (!p.player && !p.loadTried) {
+    p.loadTried = true;
     p.player = LoadMusicPlayer(mediaFolder_.isEmpty() ? QCoreApplication::applicationDirPath()
                                                       : mediaFolder_);
   }

@@ -15,7 +15,7 @@
 #include <QWindow>
 #include <optional>
 
-#include "ui/cut_names.h"
+#include "ui/as_typed.h"
 
 namespace velmora {
 
@@ -119,7 +119,8 @@ class NameElider : public QObject {
     if (box == nullptr || box != parent()) return false;
     if (event->type() == QEvent::ToolTip) {
       if (!ElidedName(box)) return false;
-      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), PlainTip(NameTip(box)), box);
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), TipAsTyped(NameTip(box)),
+                         box);
       return true;
     }
     if (event->type() != QEvent::Paint) return false;

@@ -85,7 +85,8 @@ fail() {
   return 1
 }
 
-# Starts a copy of the program in folder $1 and answers the edition notice.
+# Starts a copy of the program in folder $1 and answers the edition notice. The copy has no
+# media module beside it, so it plays no music (the music has tests of its own, music.sh).
 start() {
   local dir=$1
   mkdir -p "$dir"
@@ -317,27 +318,6 @@ case_centred() {
   stop
 }
 
-# The menu music starts at load and plays while the edition notice stands. The sound system is
-# loaded with it, from the media module beside the program, and not before the first window: the
-# program itself needs no Qt Multimedia. (The other cases run without the module: silence.)
-music_playing() { ls -l "/proc/$pid/fd" 2>/dev/null | grep -q '/sound/Main\.mp3$'; }
-case_music() {
-  local dir="$work/music" from
-  from=$(dirname "$program")
-  readelf -d "$program" | grep -q 'libQt6Multimedia' && fail "the program loads Qt Multimedia at its start"
-  mkdir -p "$dir"
-  cp -r "$from/sound" "$from/velmora_media.so" "$dir/"
-  cp "$program" "$dir/velmora"
-  (cd "$dir" && exec ./velmora >/dev/null 2>&1) &
-  pid=$!
-  wait_until 20 shown "Velm Ostrel" || { fail "no edition notice at the start"; return 1; }
-  wait_until 10 music_playing || fail "the menu music did not start under the notice"
-  keys "Velm Ostrel" Return
-  wait_until 10 shown Velmora || { fail "no main menu after the notice"; return 1; }
-  music_playing || fail "the menu music stopped at the menu"
-  stop
-}
-
 # Settings, language and realmling files far larger than memory (sparse, 30 GB each): the game
 # starts with the built-in captions, the setup window opens, and the player's name is stored
 # after the zeros of config.ini without it being read into memory or copied byte by byte.
@@ -411,7 +391,7 @@ cases=("$@")
 # ctest runs these in groups (CMakeLists.txt): a new case goes into one of them too.
 [ ${#cases[@]} -gt 0 ] ||
   cases=(menu_close options_enter setup_keys credits_keys huge_files readonly_folder enter_buttons
-    centred music cut_names)
+    centred cut_names)
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!

@@ -172,6 +172,86 @@ TEST_F(SetupWindowTest, ClickingARowAppliesTheCombosAndTickingDoesNot) {
   EXPECT_EQ(players->topLevelItem(3)->text(1), "Aleatory");
 }
 
+// Space (which still ticks the row) or Enter sets the current opponent row up with the two
+// combos as a click on it does; the keys that move between rows change no row.
+TEST_F(SetupWindowTest, SpaceOrEnterSetsAnOpponentRowUpAsAClickDoes) {
+  Open();
+  ShowWindow();
+  auto* players = Find<QTreeWidget>("Players_lst");
+  auto* realmling = Find<QComboBox>("IA_Realmling_cmb");
+  auto* relation = Find<QComboBox>("IA_Relation_cmb");
+  auto choose = [](QComboBox* combo, const QString& entry) {
+    combo->setCurrentIndex(combo->findText(entry));
+    emit combo->activated(combo->currentIndex());
+  };
+  // Each row as "realmling/relation", with "+" for a ticked one.
+  auto rows = [&] {
+    QStringList shown;
+    for (int i = 0; i < players->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* item = players->topLevelItem(i);
+      shown << item->text(1) + "/" + item->text(3) + (item->checkState(0) ? "+" : "");
+    }
+    return shown.join(" | ").toStdString();
+  };
+  choose(realmling, "Japan");
+  choose(relation, "Enemy");
+  const QRect first = players->visualItemRect(players->topLevelItem(0));
+  QTest::mouseClick(players->viewport(), Qt::LeftButton, {},
+                    QPoint(players->columnViewportPosition(1) + 10, first.center().y()));
+  ASSERT_EQ(rows(),
+            "Japan/Enemy | Aleatory/Neutral | Aleatory/Neutral | Aleatory/Neutral | "
+            "Aleatory/Neutral");
+
+  struct Step {
+    const char* realmling;  // the combos' entries chosen before the keys
+    const char* relation;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    const char* rows;
+  };
+  const Step steps[] = {
+      {"Japan",
+       "Enemy",
+       {{Qt::Key_Down, {}}},
+       "Japan/Enemy | Aleatory/Neutral | Aleatory/Neutral | Aleatory/Neutral | Aleatory/Neutral"},
+      {"Aleatory",
+       "Ally",
+       {{Qt::Key_Space, {}}},
+       "Japan/Enemy | Aleatory/Ally+ | Aleatory/Neutral | Aleatory/Neutral | Aleatory/Neutral"},
+      {"Aleatory",
+       "Ally",
+       {{Qt::Key_Down, {}}, {Qt::Key_Down, {}}},
+       "Japan/Enemy | Aleatory/Ally+ | Aleatory/Neutral | Aleatory/Neutral | Aleatory/Neutral"},
+      {"Japan",
+       "Enemy",
+       {{Qt::Key_Return, {}}},
+       "Japan/Enemy | Aleatory/Ally+ | Aleatory/Neutral | Japan/Enemy | Aleatory/Neutral"},
+      {"Aleatory",
+       "Neutral",
+       {{Qt::Key_Enter, Qt::KeypadModifier}},
+       "Japan/Enemy | Aleatory/Ally+ | Aleatory/Neutral | Aleatory/Neutral | Aleatory/Neutral"},
+      {"Aleatory",
+       "Ally",
+       {{Qt::Key_Home, {}}, {Qt::Key_Up, {}}, {Qt::Key_Right, {}}, {Qt::Key_PageDown, {}}},
+       "Japan/Enemy | Aleatory/Ally+ | Aleatory/Neutral | Aleatory/Neutral | Aleatory/Neutral"},
+      {"Japan",
+       "Enemy",
+       {{Qt::Key_End, {}}, {Qt::Key_Return, {}}},
+       "Japan/Enemy | Aleatory/Ally+ | Aleatory/Neutral | Aleatory/Neutral | Japan/Enemy"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.rows);
+    choose(realmling, step.realmling);
+    choose(relation, step.relation);
+    players->setFocus();
+    for (const auto& [key, modifiers] : step.keys) QTest::keyClick(players, key, modifiers);
+    EXPECT_EQ(rows(), step.rows);
+  }
+  EXPECT_EQ(window->Model().opponents[4].realmlingChoice, realmling->findText("Japan"));
+  EXPECT_EQ(window->Model().opponents[4].relationChoice, 2);
+  EXPECT_EQ(window->Model().opponents[4].regionColumn, "Asia");
+  EXPECT_TRUE(window->Model().opponents[1].ticked);
+}
+
 TEST_F(SetupWindowTest, ClickingARealmlingNamesIt) {
   Open();
   ShowWindow();

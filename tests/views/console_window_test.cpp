@@ -69,6 +69,37 @@ TEST(ConsoleWindow, SendSignsTheLineAndClosingOnlyHides) {
             "Player1: again\nPlayer1: bye");
 }
 
+// The console opens to be typed in: the focus starts in the typing box each time it is shown,
+// wherever the player left it, so typing at once and Enter send the line.
+TEST(ConsoleWindow, TheFocusStartsInTheTypingBoxEachTimeItIsShown) {
+  GameWide game;
+  game.PlayerInfo.PlayerName = "Player1";
+  testing::FakePlatform platform;
+  ConsoleModel model(game, platform);
+  model.Load();
+  ConsoleWindow window(model);
+  auto* log = window.findChild<QPlainTextEdit*>("Console_txt");
+  auto* command = window.findChild<QPlainTextEdit*>("Command_txt");
+  ASSERT_TRUE(log && command);
+  for (const char* typed : {"hello", "again"}) {
+    SCOPED_TRACE(typed);
+    model.Show();
+    window.Refresh();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The control that takes the keys while the console is the active window.
+    QWidget* typedInto = window.focusWidget();
+    ASSERT_EQ(typedInto, command);
+    QTest::keyClicks(typedInto, typed);
+    QTest::keyClick(typedInto, Qt::Key_Return);
+    EXPECT_TRUE(log->toPlainText().endsWith(QStringLiteral("\nPlayer1: %1").arg(typed)))
+        << log->toPlainText().toStdString();
+    log->setFocus(Qt::MouseFocusReason);  // the player clicks into the log, then closes
+    window.close();
+    ASSERT_FALSE(window.isVisible());
+  }
+}
+
 // The start line's time: the system's long time format, seconds kept, time-zone name dropped.
 TEST(ConsoleTimeText, SystemFormatWithoutTimeZone) {
   const struct {

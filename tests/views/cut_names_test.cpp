@@ -202,15 +202,5 @@ TEST_P(CutNamesTest, ACutLabelsTipReadsTheNameAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(TwoStyles, CutNamesTest, ::testing::ValuesIn(testing::kTwoStyles));
 
-TEST(PlainTip, ReadsAsTyped) {
-  for (const char* text :
-       {"Países Bajos & co..prfl", "<b>Bold</b> <img src=\"/tmp/x.png\">", "a &lt; b",
-        "two  spaces <i>and</i> a tab\there", "line\n<p>break</p>", "plain", "<", "&amp;"}) {
-    const QString name = QString::fromUtf8(text);
-    EXPECT_EQ(ReadAsTyped(PlainTip(name)), name) << text;
-  }
-  EXPECT_EQ(PlainTip("Norland"), "Norland");  // a tip that is no markup is left as it is
-}
-
 }  // namespace
 }  // namespace velmora

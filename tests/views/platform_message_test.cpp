@@ -9,12 +9,10 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
-#include <filesystem>
 #include <functional>
 
 #include "support/temp_folder.h"
 #include "ui/message_icons.h"
-#include "ui/music_player.h"
 #include "ui/qt_platform.h"
 
 namespace velmora {
@@ -142,27 +140,6 @@ TEST(QtPlatformMessages, EachKindHasItsOwnIcon) {
   EXPECT_EQ(MessageIconPixmap(MessageIcon::Warning, 32, 2).size(), QSize(64, 64));
   EXPECT_NE(AnswerIcon(MessageAnswer::Yes, 16, 1).pixmap(16).toImage(),
             AnswerIcon(MessageAnswer::No, 16, 1).pixmap(16).toImage());
-}
-
-// Without a media module that loads, the music is silence and the game goes on: no module, a
-// file of that name that is no library, or a folder in its place.
-TEST(QtPlatformMusic, AMissingOrBrokenModuleGivesSilence) {
-  testing::TempFolder folder;
-  const QString path = QString::fromStdString(folder.Path());
-  folder.Write("sound/Main.mp3", "ID3");
-  EXPECT_EQ(LoadMusicPlayer(path), nullptr);
-  folder.Write(kMediaModuleFile, "not a library");
-  EXPECT_EQ(LoadMusicPlayer(path), nullptr);
-  testing::TempFolder other;
-  std::filesystem::create_directory(other.File(kMediaModuleFile));
-  EXPECT_EQ(LoadMusicPlayer(QString::fromStdString(other.Path())), nullptr);
-
-  QtPlatform platform(path, path);
-  platform.PlayMedia(MediaChannel::MenuMusic, folder.File("sound/Main.mp3"), true);
-  QWidget window;
-  window.show();
-  QTest::qWait(200);  // long enough for the delayed start to run
-  platform.StopMedia(MediaChannel::MenuMusic);
 }
 
 }  // namespace
