@@ -16,7 +16,6 @@
 #include "play/gameplay_window_parts.h"
 #include "play/gameplay_window_tab_widgets.h"
 #include "ui/cached_cells.h"
-#include "ui/cached_frame_box.h"
 #include "ui/cut_names.h"
 #include "ui/steady_scroll_bar.h"
 #include "ui/twips.h"
@@ -184,10 +183,9 @@ void EventsTab::Build() {
   setFixedSize(TwipSize(9000, 6600));
 
   Caption(this, "Current turn:", QRect(8, 8, 80, 18));
-  // The turn's and the clock's boxes change often: their frames are kept, not drawn again.
-  turn_ = MakeReadOnlyBox(new CachedFrameBox(this), "Turns_txt(0)", QRect(88, 6, 56, 21));
+  turn_ = ReadOnlyBox(this, "Turns_txt(0)", QRect(88, 6, 56, 21));
   Caption(this, "Time elapsed:", QRect(160, 8, 84, 18));
-  clock_ = MakeReadOnlyBox(new CachedFrameBox(this), "Turns_txt(1)", QRect(244, 6, 92, 21));
+  clock_ = ReadOnlyBox(this, "Turns_txt(1)", QRect(244, 6, 92, 21));
   auto* unsaved = Caption(this, "Unsaved game", QRect(472, 8, 120, 18));
   unsaved->setObjectName("Unsaved_lbl");
   unsaved->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -292,10 +292,7 @@ void SetIfChanged(QLabel* label, const QString& text) {
 }
 
 QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, QRect place) {
-  return MakeReadOnlyBox(new QLineEdit(parent), name, place);
-}
-
-QLineEdit* MakeReadOnlyBox(QLineEdit* box, const QString& name, QRect place) {
+  auto* box = new QLineEdit(parent);
   box->setObjectName(name);
   box->setReadOnly(true);
   box->setAlignment(Qt::AlignCenter);

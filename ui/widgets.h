@@ -41,8 +41,6 @@ void SetIfChanged(QLabel* label, const QString& text);
 // A box that shows a value and takes no typing: named, read-only, centred and out of the tab
 // order; placed at `place` when one is given.
 QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, QRect place = QRect());
-// The same for a box already made, of a kind of its own.
-QLineEdit* MakeReadOnlyBox(QLineEdit* box, const QString& name, QRect place = QRect());
 
 // A dialog with a fixed single border and a close box, but no minimise or maximise box.
 inline constexpr Qt::WindowFlags kFixedDialogFlags =
