@@ -1,15 +1,13 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 #include "app/application.h"
 #include "ui/music_player.h"
 #include "ui/widgets.h"
 
 int main(int argc, char* argv[]) {
-  std::optional<QApplication> app;
-  velmora::ConnectWithoutSharedMemory([&] { app.emplace(argc, argv); });
+  QApplication app(argc, argv);
   QApplication::setApplicationName("Velmora");
   // The menu stays loaded while hidden; the program ends only through its quit commands.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 
 #include "bench_game.h"
 #include "paint_tally.h"
@@ -19,7 +18,6 @@
 #include "play/gameplay_model.h"
 #include "play/gameplay_window.h"
 #include "stocked_game.h"
-#include "ui/widgets.h"
 
 #ifdef VELMORA_BENCH_XCB
 #include <xcb/xcb.h>
@@ -118,9 +116,7 @@ int ListPaints(int tab, int turns) {
 // TURNS turns (100); any other arguments run the benchmarks.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Connected as the game connects: on X11, paints go without shared memory.
-  std::optional<QApplication> app;
-  velmora::ConnectWithoutSharedMemory([&] { app.emplace(argc, argv); });
+  QApplication app(argc, argv);
   if (argc >= 3 && std::strcmp(argv[1], "paints") == 0) {
     return velmora::ListPaints(std::atoi(argv[2]),
                                argc > 3 ? std::max(1, std::atoi(argv[3])) : 100);

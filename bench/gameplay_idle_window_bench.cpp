@@ -1,43 +1,28 @@
 // Idle cost of an open game window against a bare Qt program running the same nine timers
-// doing nothing, and screenshots of the Construction and Production tabs.
-//   gameplay_idle_window_bench bare SECONDS   -> prints the CPU share of one core used
-//   gameplay_idle_window_bench clock SECONDS  -> the same with a plain box showing a clock of
-//     tenths: what Qt itself spends on a clock shown as the Events tab shows it
-//   gameplay_idle_window_bench noop SECONDS   -> the same with, at the clock's tick, one empty
-//     request sent to the X server: the least that anything shown ten times a second costs
+// doing nothing, as a share of one core (bench/idle_cpu.sh runs two modes side by side):
+//   gameplay_idle_window_bench bare SECONDS
+//   gameplay_idle_window_bench clock SECONDS  -> the bare program with a plain box showing a
+//     clock of tenths: what Qt itself spends on a clock shown as the Events tab shows it
 //   gameplay_idle_window_bench game SECONDS [TAB [TURNS]]
 //     TURNS: a game that has reached that turn, with the 15 events a turn of a seven-opponent
 //     game writes (150,000 at turn 10,000), half of them read
-//   gameplay_idle_window_bench paints SECONDS [TAB [TURNS]]
-//     -> the widgets painted while the window idles, with their paints and pixels a second
-//   gameplay_idle_window_bench second 0 [TAB [TURNS]]
-//     -> one second of the nine timers' work at their intervals, run straight through with the
-//        paints it causes (no event loop): a repeatable figure under callgrind
-//   gameplay_idle_window_bench shots FOLDER
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QTimer>
-#ifdef VELMORA_BENCH_XCB
-#include <xcb/xcb.h>
-#endif
 #include <array>
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "common/chance.h"
-#include "paint_tally.h"
 #include "play/events.h"
 #include "play/gameplay_window.h"
 #include "play/turn.h"
 #include "support/fake_platform.h"
 #include "support/recording_navigator.h"
-#include "ui/widgets.h"
 
 namespace {
 
@@ -80,18 +65,6 @@ GameplayState MidGame() {
   return state;
 }
 
-// The ticks of one second in the order the timers fall due, each followed by the paints it
-// asked for.
-// Kept apart (not inlined) so that a profiler can count its work alone.
-[[gnu::noinline]] void RunIdleSecond(GameplayWindow& window) {
-  for (int ms = 1; ms <= 1000; ++ms) {
-    for (std::size_t i = 0; i < kGameTimers.size(); ++i) {
-      if (ms % kGameTimers[i].IntervalMs == 0) window.RunTimer(static_cast<GameTimer>(i));
-    }
-    QApplication::sendPostedEvents();
-  }
-}
-
 struct Game {
   GameWide wide;
   testing::FakePlatform platform;
@@ -101,7 +74,7 @@ struct Game {
   DataFolder folder{"/tmp"};
   GameplayModel model{GameContext{wide, platform, navigator, chance, folder}};
   std::unique_ptr<GameplayWindow> window;
-  explicit Game(int tab, int turns = 0) {
+  Game(int tab, int turns) {
     window = std::make_unique<GameplayWindow>(model);
     window->Load();
     model.State() = MidGame();
@@ -118,114 +91,47 @@ struct Game {
   }
 };
 
+// The bare program: a window and the game's nine timers; the clock's timer does nothing, or
+// (`clock`) shows a clock of tenths in a plain box as the Events tab does.
+int Bare(QApplication& app, bool clock, double seconds) {
+  QWidget window;
+  window.resize(1030, 700);
+  std::function<void()> tick = [] {};
+  int tenths = 0;
+  if (clock) {
+    auto* box = new QLineEdit(&window);
+    box->setReadOnly(true);
+    box->setGeometry(244, 6, 92, 21);
+    tick = [box, &tenths] { box->setText(QString::fromStdString(ClockTextOf(++tenths))); };
+  }
+  window.show();
+  std::array<std::unique_ptr<QTimer>, kGameTimerCount> timers;
+  for (std::size_t i = 0; i < timers.size(); ++i) {
+    timers[i] = std::make_unique<QTimer>();
+    timers[i]->setInterval(kGameTimers[i].IntervalMs);
+    if (static_cast<GameTimer>(i) == GameTimer::Timer5) {
+      QObject::connect(timers[i].get(), &QTimer::timeout, tick);
+    } else {
+      QObject::connect(timers[i].get(), &QTimer::timeout, [] {});
+    }
+    timers[i]->start();
+  }
+  return Measure(app, clock ? "clock" : "bare", seconds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  QApplication app(argc, argv);
   const QString mode = argc > 1 ? QString(argv[1]) : QString("game");
-  // The game as the program sets it up; the bare programs as Qt comes.
-  std::optional<QApplication> made;
-  const auto make = [&] { made.emplace(argc, argv); };
-  const bool bare = mode == "bare" || mode == "clock" || mode == "noop";
-  if (bare) {
-    make();
-  } else {
-    ConnectWithoutSharedMemory(make);
-  }
-  QApplication& app = *made;
   const double seconds = argc > 2 ? QString(argv[2]).toDouble() : 20.0;
-
-  if (bare) {
-    QWidget window;
-    window.resize(1030, 700);
-    // What the clock's tick does: nothing ("bare"); shows a clock of tenths in a plain box, as
-    // the Events tab does ("clock"); asks the X server for nothing and waits for no answer
-    // ("noop").
-    std::function<void()> tick = [] {};
-    int tenths = 0;
-    if (mode == "clock") {
-      auto* clock = new QLineEdit(&window);
-      clock->setReadOnly(true);
-      clock->setGeometry(244, 6, 92, 21);
-      tick = [clock, &tenths] { clock->setText(QString::fromStdString(ClockTextOf(++tenths))); };
-    } else if (mode == "noop") {
-      tick = nullptr;
-#ifdef VELMORA_BENCH_XCB
-      auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
-      if (xcb_connection_t* x = x11 != nullptr ? x11->connection() : nullptr; x != nullptr) {
-        tick = [x] {
-          xcb_no_operation(x);
-          xcb_flush(x);
-        };
-      }
-#endif
-      if (!tick) {
-        std::fprintf(stderr, "noop: not connected to an X server\n");
-        return 2;
-      }
-    }
-    window.show();
-    std::array<std::unique_ptr<QTimer>, kGameTimerCount> timers;
-    for (std::size_t i = 0; i < timers.size(); ++i) {
-      timers[i] = std::make_unique<QTimer>();
-      timers[i]->setInterval(kGameTimers[i].IntervalMs);
-      if (static_cast<GameTimer>(i) == GameTimer::Timer5) {
-        QObject::connect(timers[i].get(), &QTimer::timeout, tick);
-      } else {
-        QObject::connect(timers[i].get(), &QTimer::timeout, [] {});
-      }
-      timers[i]->start();
-    }
-    const QByteArray label = mode.toUtf8();
-    return Measure(app, label.constData(), seconds);
-  }
+  if (mode == "bare" || mode == "clock") return Bare(app, mode == "clock", seconds);
   if (mode == "game") {
     const int tab = argc > 3 ? QString(argv[3]).toInt() : kConstructionTab;
     const int turns = argc > 4 ? QString(argv[4]).toInt() : 0;
     Game game(tab, turns);
     return Measure(app, "game", seconds);
   }
-  if (mode == "paints") {
-    const int tab = argc > 3 ? QString(argv[3]).toInt() : kConstructionTab;
-    const int turns = argc > 4 ? QString(argv[4]).toInt() : 0;
-    Game game(tab, turns);
-    PaintTally counter;
-    QTimer::singleShot(2000, [&] { app.installEventFilter(&counter); });
-    QTimer::singleShot(2000 + static_cast<int>(seconds * 1000), [&] { app.quit(); });
-    const int result = app.exec();
-    counter.Print(seconds);  // a second's paints
-    return result;
-  }
-  if (mode == "second") {
-    const int tab = argc > 3 ? QString(argv[3]).toInt() : kConstructionTab;
-    const int turns = argc > 4 ? QString(argv[4]).toInt() : 0;
-    Game game(tab, turns);
-    QTimer::singleShot(1000, [&] {
-      game.window->StopTimers();
-      QApplication::sendPostedEvents();
-      const double start = CpuSeconds();
-      RunIdleSecond(*game.window);
-      std::printf("second cpu=%.4fs\n", CpuSeconds() - start);
-      app.quit();
-    });
-    return app.exec();
-  }
-  if (mode == "shots") {
-    const QString folder = argc > 2 ? QString(argv[2]) : QString("/tmp");
-    Game game(kConstructionTab);
-    int result = 0;
-    QTimer::singleShot(800, [&] {
-      game.window->grab().save(folder + "/gameplay_construction.png");
-      game.window->findChild<QTabBar*>("TabStrip1")->setCurrentIndex(kProductionTab - 1);
-      QTimer::singleShot(400, [&] {
-        game.window->grab().save(folder + "/gameplay_production.png");
-        app.quit();
-      });
-    });
-    result = app.exec();
-    return result;
-  }
-  std::fprintf(
-      stderr, "usage: %s bare|clock|noop|game|paints|second SECONDS [TAB [TURNS]] | shots FOLDER\n",
-      argv[0]);
+  std::fprintf(stderr, "usage: %s bare|clock|game SECONDS [TAB [TURNS]]\n", argv[0]);
   return 2;
 }

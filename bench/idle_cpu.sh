@@ -4,8 +4,8 @@
 #   bench/idle_cpu.sh BUILD_DIR [PAIRS] [SECONDS] [TAB] [TURNS] [CPUS] [BASE] [OTHER] [SERVER_CPUS]
 # (TAB 6 shows the events list; TURNS fills it as a game of that many turns; CPUS, e.g. 6,7,
 # pins the two programs each to one of the two cores, swapping them pair by pair; BASE and
-# OTHER, "bare" and "game" unless given, are any two modes of the benchmark program, "clock" or
-# "noop" for instance; SERVER_CPUS, e.g. 4,5, pins the X server, by default to every core but
+# OTHER, "bare" and "game" unless given, are any two modes of the benchmark program, "clock" for
+# instance; SERVER_CPUS, e.g. 4,5, pins the X server, by default to every core but
 # the two of CPUS when they are given, and nowhere in particular when not)
 set -uo pipefail
 build=$(readlink -f "${1:-build}"); pairs="${2:-7}"; seconds="${3:-20}"; tab="${4:-1}"

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "ui/cut_names.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -85,6 +86,7 @@ GameOverWindow::GameOverWindow(GameOverModel& model, QWidget* parent)
   positions_->setRootIsDecorated(false);
   positions_->setItemsExpandable(false);
   positions_->setAllColumnsShowFocus(true);
+  TipCutNames(positions_);
   positions_->setHeaderLabels({"Realmling", "Player name", "Total points", "Relation"});
   positions_->header()->setStretchLastSection(false);
   const int widths[] = {70, 78, 76, 60};

@@ -16,9 +16,8 @@
 #include "play/gameplay_window_parts.h"
 #include "play/gameplay_window_tab_widgets.h"
 #include "ui/cached_cells.h"
-#include "ui/cached_frame_box.h"
+#include "ui/cut_names.h"
 #include "ui/steady_scroll_bar.h"
-#include "ui/top_growing_table.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -45,6 +44,7 @@ QTreeWidget* ReportList(QWidget* parent, const char* name, const ListColumn (&co
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->header()->setStretchLastSection(false);
   list->header()->setSectionsMovable(false);
+  TipCutNames(list);
   list->setColumnCount(static_cast<int>(N));
   QStringList headers;
   for (const ListColumn& column : columns) headers << QString::fromUtf8(column.header);
@@ -183,17 +183,16 @@ void EventsTab::Build() {
   setFixedSize(TwipSize(9000, 6600));
 
   Caption(this, "Current turn:", QRect(8, 8, 80, 18));
-  // The turn's and the clock's boxes change often: their frames are kept, not drawn again.
-  turn_ = MakeReadOnlyBox(new CachedFrameBox(this), "Turns_txt(0)", QRect(88, 6, 56, 21));
+  turn_ = ReadOnlyBox(this, "Turns_txt(0)", QRect(88, 6, 56, 21));
   Caption(this, "Time elapsed:", QRect(160, 8, 84, 18));
-  clock_ = MakeReadOnlyBox(new CachedFrameBox(this), "Turns_txt(1)", QRect(244, 6, 92, 21));
+  clock_ = ReadOnlyBox(this, "Turns_txt(1)", QRect(244, 6, 92, 21));
   auto* unsaved = Caption(this, "Unsaved game", QRect(472, 8, 120, 18));
   unsaved->setObjectName("Unsaved_lbl");
   unsaved->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   unsaved->setStyleSheet("color: #808080; font-style: italic;");
 
   eventRows_ = new EventRows(state_.Events, this);
-  events_ = new TopGrowingTable(this);
+  events_ = new QTableView(this);
   events_->setObjectName("EventsAndScoreboard_lst(0)");
   // Looks like the report list beside it: no grid, no row numbers, whole rows selected.
   events_->setShowGrid(false);
@@ -243,7 +242,7 @@ void EventsTab::Build() {
     action_->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
   }
   action_->setGeometry(300, 206, 145, 22);
-  recipient_ = new QComboBox(this);
+  recipient_ = new NameComboBox(this);  // the opponents' realmling names
   recipient_->setObjectName("MessageAction_cmb(1)");
   recipient_->setGeometry(449, 206, 143, 22);
   writtenMessage_ = new QPlainTextEdit(this);
@@ -294,15 +293,9 @@ void EventsTab::showEvent(QShowEvent* event) {
 void EventsTab::RefreshEvents() {
   eventRows_->CatchUp();
   // Rows are drawn from their records, so a row read by other means than a click here only
-  // needs painting again if it is in view; the rows out of view are never looked at.
+  // needs painting again if it is in view; the rows out of view are never looked at. New rows
+  // have the list painted anew.
   if (eventRows_->rowCount({}) == 0 || !events_->isVisible()) return;  // shown, it paints anew
-  const int added = events_->LayOutNow();
-  if (added > 0 && drawnFirst_ == 0) {
-    // The marks on screen moved down with their rows; the new rows are painted as they are.
-    std::vector<char> marks;
-    for (int r = 0; r < added; ++r) marks.push_back(eventRows_->UnreadMark(r));
-    drawnMarks_.insert(drawnMarks_.begin(), marks.begin(), marks.end());
-  }
   if (TakeMarksInView()) events_->viewport()->update();
 }
 

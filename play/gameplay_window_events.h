@@ -22,8 +22,6 @@ class QTreeWidget;
 
 namespace velmora {
 
-class TopGrowingTable;
-
 // Column headers and widths in twips of the two lists; a width of 0 keeps a column hidden.
 struct ListColumn {
   const char* header;
@@ -70,7 +68,7 @@ class EventsTab : public QWidget {
 
   class EventRows;
   EventRows* eventRows_ = nullptr;
-  TopGrowingTable* events_ = nullptr;
+  QTableView* events_ = nullptr;
   QTreeWidget* scoreboard_ = nullptr;
   QLineEdit* turn_ = nullptr;
   QLineEdit* clock_ = nullptr;

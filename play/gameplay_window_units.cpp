@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include "play/gameplay_window_tab_widgets.h"
+#include "ui/cut_names.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -50,6 +51,7 @@ void UnitsTab::Build() {
   units_->setUniformRowHeights(true);
   units_->setAllColumnsShowFocus(true);
   units_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TipCutNames(units_);
   units_->header()->setSectionsMovable(false);
   units_->setHeaderLabels({"Unit or Group", "Status", "Location"});
   units_->setColumnWidth(0, 130);
@@ -83,7 +85,7 @@ void UnitsTab::Build() {
   send->setObjectName("SendUnits_btn");
   send->setGeometry(kPanelLeft, kTop + 96, kPanelWidth, 26);
   Caption(this, "Target realmling:", QRect(kPanelLeft, kTop + 128, kPanelWidth, 16));
-  targets_ = new QComboBox(this);
+  targets_ = new NameComboBox(this);  // the opponents' realmling names
   targets_->setObjectName("OperationRealmlings_cmb");
   targets_->setGeometry(kPanelLeft, kTop + 146, kPanelWidth, 24);
 

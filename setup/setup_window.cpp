@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <cmath>
 
+#include "ui/cut_names.h"
 #include "ui/keyed_rows.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -58,7 +59,7 @@ QLabel* CaptionLabel(QWidget* parent, const char* name, const char* text, QRect 
 }
 
 QComboBox* DropDown(QWidget* parent, const char* name, QRect rect) {
-  auto* combo = new QComboBox(parent);
+  auto* combo = new NameComboBox(parent);  // profile and realmling names may not fit
   combo->setObjectName(name);
   combo->setGeometry(rect);
   combo->setFont(SetupFont(9));
@@ -234,6 +235,7 @@ void SetupWindow::BuildControls() {
   players_->setRootIsDecorated(false);
   players_->setUniformRowHeights(true);
   players_->setToolTip("Click to change IA properties");
+  TipCutNames(players_);
   // In the styled frame the list and its header take the application's face unless told.
   players_->setFont(SetupFont(9));
   players_->header()->setFont(SetupFont(9));
@@ -259,6 +261,7 @@ void SetupWindow::BuildControls() {
   realmlings_->setUniformRowHeights(true);
   realmlings_->setIconSize(pictures::kRealmlingListIcon);
   realmlings_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TipCutNames(realmlings_);
   realmlings_->setModel(realmlingRows_);
   realmlingRows_->SetView(realmlings_);
   for (int c = 0; c < kRealmlingListColumnCount; ++c) {

@@ -38,7 +38,7 @@ bool CopiesPixelForPixel(const QPainter* painter) {
 }  // namespace
 
 CachedCellDelegate::CachedCellDelegate(QObject* parent, int capacity)
-    : QStyledItemDelegate(parent), capacity_(capacity) {}
+    : CutNameDelegate(parent), capacity_(capacity) {}
 
 void CachedCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {

@@ -5,11 +5,12 @@
 #include <QFont>
 #include <QHash>
 #include <QPixmap>
-#include <QStyledItemDelegate>
+
+#include "ui/cut_names.h"
 
 namespace velmora {
 
-class CachedCellDelegate : public QStyledItemDelegate {
+class CachedCellDelegate : public CutNameDelegate {
  public:
   // Holds at most `capacity` cells; when full it starts again from empty.
   explicit CachedCellDelegate(QObject* parent = nullptr, int capacity = 256);
@@ -19,6 +20,8 @@ class CachedCellDelegate : public QStyledItemDelegate {
 
   // Cells laid out since the delegate was made: the work that the pictures save.
   long long CellsLaidOut() const { return laidOut_; }
+  // Cells kept now.
+  int CellsKept() const { return static_cast<int>(cells_.size()); }
 
   // What a cell's picture depends on: its text and look, its size, and the list's own look.
   struct Key {

@@ -289,13 +289,6 @@ class FrameLearner : public QObject {
 };
 }  // namespace
 
-void ConnectWithoutSharedMemory(const std::function<void()>& connect) {
-  // Qt's X11 backend reads the variable once, as the application connects to the server.
-  qputenv("QT_XCB_NO_MITSHM", "1");
-  connect();
-  qunsetenv("QT_XCB_NO_MITSHM");
-}
-
 void LearnWindowFrames() {
   static QPointer<FrameLearner> installed;
   QCoreApplication* application = QCoreApplication::instance();
@@ -380,10 +373,7 @@ void SetIfChanged(QLabel* label, const QString& text) {
 }
 
 QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, QRect place) {
-  return MakeReadOnlyBox(new QLineEdit(parent), name, place);
-}
-
-QLineEdit* MakeReadOnlyBox(QLineEdit* box, const QString& name, QRect place) {
+  auto* box = new QLineEdit(parent);
   box->setObjectName(name);
   box->setReadOnly(true);
   box->setAlignment(Qt::AlignCenter);

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRect>
-#include <functional>
 #include <string_view>
 
 class QLineEdit;
@@ -42,8 +41,6 @@ void SetIfChanged(QLabel* label, const QString& text);
 // A box that shows a value and takes no typing: named, read-only, centred and out of the tab
 // order; placed at `place` when one is given.
 QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, QRect place = QRect());
-// The same for a box already made, of a kind of its own.
-QLineEdit* MakeReadOnlyBox(QLineEdit* box, const QString& name, QRect place = QRect());
 
 // A dialog with a fixed single border and a close box, but no minimise or maximise box.
 inline constexpr Qt::WindowFlags kFixedDialogFlags =
@@ -84,14 +81,6 @@ void AtFirstExposure(QWidget* window, std::function<void()> then);
 // The frame (title bar and borders) the window manager put around a top-level window, read
 // from the window system; none before it has framed the window, or without a window manager.
 QMargins WindowFrame(const QWidget* window);
-
-// Runs `connect`, the making of the QApplication, with windows sent to an X11 server as plain
-// images rather than through shared memory. The game window's life is small redraws (the
-// clock's tenths, counters): with shared memory, each waits for the server to be done with the
-// last before painting, a round trip that cost more than the redraw. The setting is taken out
-// of the environment again once the application has connected, so that programs the game starts
-// (a browser for a link) start without it. Does nothing on other systems.
-void ConnectWithoutSharedMemory(const std::function<void()>& connect);
 
 // Keeps watch on the frames the window manager gives the program's windows, for CentreOnScreen.
 // Installed once on the application, before the first window is shown.

@@ -198,6 +198,38 @@ EOF
   stop
 }
 
+# A name too long for its box ends in "…" and shows the whole name as a tooltip when the pointer
+# rests on it; a name that fits shows none. (What the tooltip reads is a view test's.)
+tooltip_shown() {
+  local id
+  for id in $(xdotool search --onlyvisible --class velmora 2>/dev/null); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && return 0
+  done
+  return 1
+}
+no_tooltip() { ! tooltip_shown; }
+# Rests the pointer at x, y inside the window titled $1.
+rest_on() {
+  timeout 5 xdotool mousemove --window "$(window "$1")" "$2" "$3"
+  sleep 0.1
+  timeout 5 xdotool mousemove_relative 1 1
+}
+case_cut_names() {
+  local dir="$work/cut"
+  mkdir -p "$dir/profiles"
+  : > "$dir/profiles/Pa$(printf '\303\255')ses Bajos & co..prfl"
+  start "$dir" || return 1
+  open_from_menu NewGame "Select game type" || return 1
+  click "Select game type" 148 68  # the profile box opens its list
+  click "Select game type" 148 88  # the profile, below "No selected profile"
+  rest_on "Select game type" 148 68
+  wait_until 5 tooltip_shown || fail "the cut profile name shows no tooltip"
+  rest_on "Select game type" 160 153  # "Medium" fits its box
+  sleep 1.5
+  no_tooltip || fail "a name that fits shows a tooltip"
+  stop
+}
+
 # In the credits window Enter in the staff list opens nothing and Escape closes nothing; Tab to
 # "Help at forum" and Enter opens the forum, once.
 case_credits_keys() {
@@ -492,7 +524,7 @@ cases=("$@")
 # ctest runs these in groups (CMakeLists.txt): a new case goes into one of them too.
 [ ${#cases[@]} -gt 0 ] ||
   cases=(menu_close options_enter setup_keys credits_keys huge_files readonly_folder
-    readonly_config enter_buttons centred forged_pictures)
+    readonly_config enter_buttons centred forged_pictures cut_names)
 
 failed=0
 for current in "${cases[@]}"; do

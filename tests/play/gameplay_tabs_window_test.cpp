@@ -19,7 +19,9 @@
 #include "play/improvement_tables.h"
 #include "support/fake_platform.h"
 #include "support/find_control.h"
+#include "support/name_tips.h"
 #include "support/temp_folder.h"
+#include "ui/cut_names.h"
 #include "ui/twips.h"
 
 namespace velmora {
@@ -221,6 +223,28 @@ TEST_F(TabsTest, UnitsTabListsUnitsAndTheCeasefire) {
   EXPECT_EQ(Find<QLabel>(tab, "Label1(24)")->text(), "Available attack");
   EXPECT_EQ(Find<QFrame>(tab, "Shape2(16)")->palette().color(QPalette::WindowText),
             QColor(0, 192, 0));
+}
+
+// A realmling name too long for the units list's column or the target box ends in "…" and gives
+// the whole name, as typed, as its tooltip.
+TEST_F(TabsTest, UnitsTabCutsLongNamesWithATip) {
+  const QString name = "Principality of <b>Sealand</b> & the Outer Islands of Nowhere";
+  state.PlayerRealmlingName = name.toStdString();
+  state.Units = {{"Military Squad", "Waiting", name.toStdString()}};
+  UnitsTab tab(state);
+  tab.SetOpponentRealmlings({name.toStdString()});
+  tab.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+  auto* list = Find<QTreeWidget>(tab, "Units_lst");
+  const QModelIndex where = list->model()->index(0, 2);
+  ASSERT_TRUE(testing::CutByQt(list, where));
+  EXPECT_EQ(testing::ReadAsTyped(testing::CellTip(list, where)), name);
+  EXPECT_EQ(testing::CellTip(list, list->model()->index(0, 1)), "");  // "Waiting" fits
+  auto* targets = qobject_cast<NameComboBox*>(Find<QComboBox>(tab, "OperationRealmlings_cmb"));
+  ASSERT_NE(targets, nullptr);
+  targets->setCurrentIndex(0);
+  EXPECT_TRUE(targets->ShownText().endsWith(QChar(0x2026)));
+  EXPECT_EQ(testing::ReadAsTyped(testing::TipAt(targets, targets->rect().center())), name);
 }
 
 TEST_F(TabsTest, MapTabShowsTheMapAndItsMarkers) {

@@ -16,10 +16,12 @@
 
 #include "app/application.h"
 #include "support/find_control.h"
+#include "support/name_tips.h"
 #include "support/realmling_files.h"
 #include "support/setup_parts.h"
 #include "support/temp_folder.h"
 #include "support/window_guards.h"
+#include "ui/cut_names.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -295,6 +297,59 @@ TEST_F(SetupWindowTest, TheRealmlingBoxShowsTheNamesBeginning) {
 
 // Moving the selection with the keys chooses the realmling as a click does; the list moved by
 // code (the map filter) leaves the name to the code that moved it.
+// Every name too long for its place ends in "…" and gives the whole name, as typed, as its
+// tooltip: a realmling file's name in the list, in the opponent realmling combo and in an opponent
+// row (above the list's own tooltip), and a profile's name in the profile combo.
+TEST_F(SetupWindowTest, ANameCutShortGivesTheWholeNameAsItsTip) {
+  const QString longName = "Principality of <b>Sealand</b> & the Outer Islands of Nowhere";
+  auto keys = testing::RealmlingKeys(longName.toStdString());
+  keys["Image_Transparent"] = "Sealand_transparent.gif";
+  keys["Image_White"] = "Sealand_white.jpg";
+  testing::WriteRealmlingFile(folder, "Sealand", keys);
+  const QString profile = QString::fromUtf8("Pa\xC3\xADses Bajos & co..prfl");
+  folder.Write("profiles/" + profile.toStdString(), "");
+  Open();
+  ShowWindow();
+
+  QTreeView* list = Realmlings();
+  const QModelIndex sealand =
+      list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, longName).value(0);
+  ASSERT_TRUE(sealand.isValid());
+  list->scrollTo(sealand);
+  EXPECT_TRUE(testing::CutByQt(list, sealand));
+  EXPECT_EQ(testing::ReadAsTyped(testing::CellTip(list, sealand)), longName);
+  const QModelIndex algeria = list->model()->index(0, 0);
+  list->scrollTo(algeria);
+  EXPECT_FALSE(testing::CutByQt(list, algeria));
+  EXPECT_EQ(testing::CellTip(list, algeria), "");
+
+  auto* profiles = Find<QComboBox>("Profiles_cmb");
+  ASSERT_EQ(profiles->itemText(1), profile);
+  profiles->setCurrentIndex(1);
+  emit profiles->activated(1);
+  auto* realmlings = Find<QComboBox>("IA_Realmling_cmb");
+  realmlings->setCurrentIndex(realmlings->findText(longName));
+  emit realmlings->activated(realmlings->currentIndex());
+  for (QComboBox* combo : {profiles, realmlings}) {
+    auto* named = qobject_cast<NameComboBox*>(combo);
+    ASSERT_NE(named, nullptr) << combo->objectName().toStdString();
+    EXPECT_TRUE(named->ShownText().endsWith(QChar(0x2026))) << named->ShownText().toStdString();
+    EXPECT_EQ(testing::ReadAsTyped(testing::TipAt(combo, combo->rect().center())),
+              combo->currentText());
+  }
+  EXPECT_EQ(profiles->currentText(), profile);
+
+  auto* players = Find<QTreeWidget>("Players_lst");
+  QTest::mouseClick(players->viewport(), Qt::LeftButton, {},
+                    players->visualRect(players->model()->index(1, 1)).center());
+  const QModelIndex chosen = players->model()->index(1, 1);
+  ASSERT_EQ(chosen.data().toString(), longName);
+  EXPECT_TRUE(testing::CutByQt(players, chosen));
+  EXPECT_EQ(testing::ReadAsTyped(testing::CellTip(players, chosen)),
+            longName + "\nClick to change IA properties");
+  Shoot("setup_cut_names");
+}
+
 TEST_F(SetupWindowTest, KeysChooseTheRealmlingAsAClickDoes) {
   Open();
   ShowWindow();

@@ -2,6 +2,7 @@
 // What a view test needs to see painting: the paints one widget is asked for, and the pixels
 // the window's backing store holds for a widget (what the screen shows), as against a fresh
 // drawing of it. Header-only: the support sources also build into the Qt-free rules tests.
+#include <QCoreApplication>
 #include <QImage>
 #include <QObject>
 #include <QPaintEvent>
@@ -41,6 +42,15 @@ inline QImage OnScreen(QWidget* widget) {
       ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
       .toImage()
       .convertToFormat(QImage::Format_RGB32);
+}
+
+// Runs what the events so far set off, to the paints their layouts ask for: a list lays itself
+// out after a change, and only then asks its viewport and scroll bar to be painted.
+inline void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
 }
 
 // `widget` drawn afresh, as `OnScreen` gives it.

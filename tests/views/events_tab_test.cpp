@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
@@ -19,8 +20,10 @@
 #include "play/gameplay_window_events.h"
 #include "play/turn.h"
 #include "support/find_control.h"
+#include "support/name_tips.h"
 #include "support/paint_watch.h"
 #include "ui/cached_cells.h"
+#include "ui/cut_names.h"
 #include "ui/twips.h"
 
 namespace velmora {
@@ -244,6 +247,47 @@ TEST_F(EventsTabTest, TurnClockAndScoreboardFollowTheState) {
   EXPECT_EQ(tab.Panel().Action, 10);
 }
 
+// An event's title, an opponent's realmling and player name too long for their columns, and a
+// recipient too long for its box, end in "…" and give the whole text, as typed, as their tooltip;
+// what fits gives none.
+TEST_F(EventsTabTest, ATextCutShortGivesTheWholeTextAsItsTip) {
+  const QString realmling = "Principality of <b>Sealand</b> & the Outer Islands";
+  const QString title = realmling + " shows recognition";
+  AddEventMessage(state, 5, title.toStdString(), "Received", realmling.toStdString(), "0");
+  state.Scoreboard.push_back(
+      {realmling.toStdString(), "Anna-Lena <i>of</i> Nowhere", "12", "50", "Playing"});
+  tab.Panel().Recipients = {realmling.toStdString()};
+  tab.Panel().Recipient = 0;
+  tab.Refresh();
+  tab.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+  QTableView* events = Events();
+  QTreeWidget* scores = Scores();
+  struct Case {
+    QAbstractItemView* list;
+    int row;
+    int column;
+    bool cut;
+  };
+  const Case cases[] = {
+      {events, 0, 1, true}, {events, 0, 6, true}, {events, 0, 0, false}, {events, 0, 3, false},
+      {scores, 2, 0, true}, {scores, 2, 1, true}, {scores, 2, 2, false}, {scores, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    const QModelIndex cell = c.list->model()->index(c.row, c.column);
+    const std::string where = c.list->objectName().toStdString() + " " + std::to_string(c.row) +
+                              "," + std::to_string(c.column);
+    ASSERT_EQ(testing::CutByQt(c.list, cell), c.cut) << where;
+    EXPECT_EQ(testing::ReadAsTyped(testing::CellTip(c.list, cell)),
+              c.cut ? cell.data().toString() : QString())
+        << where;
+  }
+  auto* recipient = qobject_cast<NameComboBox*>(Find<QComboBox>("MessageAction_cmb(1)"));
+  ASSERT_NE(recipient, nullptr);
+  EXPECT_TRUE(recipient->ShownText().endsWith(QChar(0x2026)));
+  EXPECT_EQ(testing::ReadAsTyped(testing::TipAt(recipient, recipient->rect().center())), realmling);
+}
+
 TEST_F(EventsTabTest, AClockTickedWhileTheTabWasHiddenIsCurrentWhenItShows) {
   auto* clock = Find<QLineEdit>("Turns_txt(1)");
   tab.show();
@@ -338,9 +382,9 @@ TEST_F(EventsTabTest, AChangedRowIsPaintedAgain) {
   EXPECT_TRUE(Bold(events, 2, 1));
 }
 
-// A turn's new events come on top: the rows already shown move down on the screen and only the
-// new ones are drawn, unread or read, and the screen then shows the list as a fresh drawing does.
-TEST_F(EventsTabTest, NewEventsOnTopPaintOnlyTheirRows) {
+// A turn's new events come on top, unread or read: the screen then shows the list, and its
+// scroll bar, as a fresh drawing does.
+TEST_F(EventsTabTest, NewEventsOnTopShowTheListAsItStands) {
   for (int i = 0; i < 30; ++i) {
     AddEventMessage(state, 9, "Norland claims a tribute", "Received", "Norland", "1");
     state.Events.front().Unread = i % 3 == 0;
@@ -350,18 +394,16 @@ TEST_F(EventsTabTest, NewEventsOnTopPaintOnlyTheirRows) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
   QApplication::processEvents();
   QWidget* port = Events()->viewport();
-  const int rowHeight = Events()->rowHeight(0);
+  QWidget* bar = Events()->verticalScrollBar();
   for (int added : {1, 2}) {
     for (int k = 0; k < added; ++k) {
       AddEventMessage(state, 1, "A disease has been declared", "Received", "Counselor", "0");
       state.Events.front().Unread = k == 0;
     }
-    testing::PaintWatch painted(port);
     tab.Refresh();
-    QApplication::processEvents();
-    // The new rows' strip, at most twice over: never the rows that only moved.
-    EXPECT_LE(painted.region.boundingRect().height(), 2 * rowHeight * added) << added;
+    testing::Settle();
     EXPECT_EQ(testing::OnScreen(port), testing::DrawnAfresh(port)) << added;
+    EXPECT_EQ(testing::OnScreen(bar), testing::DrawnAfresh(bar)) << added;
   }
 }
 

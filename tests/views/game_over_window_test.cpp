@@ -16,6 +16,7 @@
 #include "play/gameplay_window.h"
 #include "play/turn.h"
 #include "support/fake_platform.h"
+#include "support/name_tips.h"
 #include "support/scripted_chance.h"
 #include "support/temp_folder.h"
 #include "ui/twips.h"
@@ -60,6 +61,24 @@ TEST_F(GameOverWindowTest, ABorderlessModalScreenInItsColours) {
   ASSERT_EQ(positions->topLevelItemCount(), 2);
   EXPECT_EQ(positions->topLevelItem(0)->text(3), "-");
   EXPECT_EQ(positions->topLevelItem(1)->text(1), "Ann");
+}
+
+// The scoreboard's copy cuts a name too long for its column with "…" and gives the whole name,
+// as typed, as its tooltip.
+TEST_F(GameOverWindowTest, ANameCutShortGivesTheWholeNameAsItsTip) {
+  const QString name = "Principality of <b>Sealand</b>";
+  scoreboard[1].Realmling = name.toStdString();
+  model.Load(scoreboard);
+  GameOverWindow window(model);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* positions = window.findChild<QTreeWidget*>("Positions_lst");
+  for (int row : {0, 1}) {
+    const QModelIndex cell = positions->model()->index(row, 0);
+    const bool cut = testing::CutByQt(positions, cell);
+    EXPECT_EQ(cut, row == 1);
+    EXPECT_EQ(testing::ReadAsTyped(testing::CellTip(positions, cell)), cut ? name : QString());
+  }
 }
 
 TEST_F(GameOverWindowTest, ExportDoesNothingAndBackToMenuClosesThenLeaves) {
