@@ -103,6 +103,7 @@ BattleWindow::BattleWindow(BattleModel& model, QWidget* parent)
   return_->setGeometry(593 - kMiddleLeft - kColumnWidth, 184, kColumnWidth, 24);
 
   victory_ = FieldLabel(this, "Victory_lbl", ToQString(kChanceCaption), 13, false, Qt::AlignCenter);
+  ElideName(victory_);  // after the roll it names the winner
   chanceBar_ = new QProgressBar(this);
   chanceBar_->setObjectName("WinningChance_bar");
   chanceBar_->setRange(0, 100);

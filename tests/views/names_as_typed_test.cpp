@@ -208,6 +208,7 @@ TEST_F(NamesAsTyped, TooltipsShowTheWholeName) {
       {&Windows::Map, "IA_PlayerName_txt", name},
       {&Windows::Battle, "Player_Realmling_lbl", name},
       {&Windows::Battle, "Label5(3)", name},
+      {&Windows::Battle, "Victory_lbl", name + " won the battle."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
