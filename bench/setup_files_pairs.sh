@@ -29,14 +29,16 @@ cp -r "$build_a/bin"/. "$work/a"/
 cp -r "$build_b/bin"/. "$work/b"/
 "$build_b/realmling_folder_window_bench" "$work/b" "$count" 2>/dev/null
 cp -r "$work/b/realmlings" "$work/a"/
-# The programs this shell starts run on CORES; the X server keeps its own cores.
-taskset -pc "$cores" $$ >/dev/null
+# This script's own waits and the X server keep off CORES.
+taskset -pc "$server_cpus" $$ >/dev/null
 ticks=$(getconf CLK_TCK)
 cpu_seconds() { awk -v t="$ticks" '{printf "%.3f", ($14 + $15) / t}' "/proc/$1/stat"; }
 # One run of the program in $1: sets result to wall seconds, CPU seconds and MB of memory.
 one() {
   local dir=$1 c0 c1 wall
   start_to_menu "$dir"
+  # The program, every thread of it, on CORES; the threads it starts later inherit them.
+  taskset -apc "$cores" "$pid" >/dev/null
   point_at Velmora 360 137  # New Game
   c0=$(cpu_seconds "$pid")
   wall=$(time_click "$dir/maps")
