@@ -102,6 +102,7 @@ void MapTab::BuildPanel() {
   picture_->setGeometry(8, 30, kMarkerPixels, kMarkerPixels);
   region_ = Caption(infoFrame_, {}, QRect(48, 28, 160, 18));
   region_->setObjectName("IA_Region_lbl");
+  ElideName(region_);  // a realmling file names its own region
   player_ = ReadOnlyBox(infoFrame_, "IA_PlayerName_txt", QRect(48, 46, 160, 20));
   ElideName(player_);
 

@@ -206,6 +206,7 @@ TEST_F(NamesAsTyped, TooltipsShowTheWholeName) {
   const Case cases[] = {
       {&Windows::Map, "IA_RealmlingName_lbl", name + "\nClick to open realmling's Facebook page"},
       {&Windows::Map, "IA_PlayerName_txt", name},
+      {&Windows::Map, "IA_Region_lbl", name},
       {&Windows::Battle, "Player_Realmling_lbl", name},
       {&Windows::Battle, "Label5(3)", name},
       {&Windows::Battle, "Victory_lbl", name + " won the battle."},
