@@ -72,6 +72,7 @@ ResourcePanel::ResourcePanel(GameplayModel& model, QWidget* parent)
   ShowAsTyped(name_);
   name_->setGeometry(100, 8, 118, 84);
   name_->setWordWrap(true);
+  ElideName(name_);
   name_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   name_->setCursor(Qt::PointingHandCursor);
   name_->setToolTip(ToQString(kSocialPageTooltip));

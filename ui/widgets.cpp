@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -79,7 +80,8 @@ struct NamePlace {
   QString text;
   QRect rect;
   Qt::Alignment alignment;
-  bool cut = false;  // whether the box is one that cuts a name that does not fit
+  bool cut = false;      // whether the box is one that cuts a name that does not fit
+  bool wrapped = false;  // whether the name runs on over several lines
 };
 
 NamePlace PlaceOfName(const QWidget* box) {
@@ -87,8 +89,8 @@ NamePlace PlaceOfName(const QWidget* box) {
     const int margin = label->margin();
     return {label->text(), label->contentsRect().adjusted(margin, margin, -margin, -margin),
             label->alignment(),
-            !label->wordWrap() && label->textFormat() != Qt::RichText &&
-                label->frameShape() == QFrame::NoFrame};
+            label->textFormat() != Qt::RichText && label->frameShape() == QFrame::NoFrame,
+            label->wordWrap()};
   }
   if (const auto* edit = qobject_cast<const QLineEdit*>(box)) {
     const QStyleOptionFrame panel = PanelOf(edit);
@@ -101,11 +103,49 @@ NamePlace PlaceOfName(const QWidget* box) {
   return {};
 }
 
+// A name that runs on over lines, cut to the lines its place holds; nothing when the whole name
+// fits as the label wraps it (at word boundaries, a word too long for a line running over).
+// Cut, it is wrapped anywhere a word must break, and its last line ends in "…".
+std::optional<QString> ElidedLines(const QWidget* box, const NamePlace& place) {
+  const QFontMetrics metrics = box->fontMetrics();
+  const int room = std::max(1, place.rect.height() / std::max(1, metrics.lineSpacing()));
+  const qreal width = place.rect.width();
+  // The lines of the name wrapped in `mode`, as many as the place holds and one more.
+  auto wrap = [&](QTextOption::WrapMode mode, bool& tooWide) {
+    QTextLayout layout(place.text, box->font());
+    QTextOption option;
+    option.setWrapMode(mode);
+    layout.setTextOption(option);
+    QList<int> starts;
+    tooWide = false;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid() && starts.size() <= room;
+         line = layout.createLine()) {
+      line.setLineWidth(width);
+      starts << line.textStart();
+      tooWide = tooWide || line.naturalTextWidth() > width;
+    }
+    layout.endLayout();
+    return starts;
+  };
+  bool tooWide = false;
+  if (wrap(QTextOption::WordWrap, tooWide).size() <= room && !tooWide) return std::nullopt;
+  const QList<int> starts = wrap(QTextOption::WrapAtWordBoundaryOrAnywhere, tooWide);
+  QStringList lines;
+  for (int i = 0; i + 1 < std::min<qsizetype>(room, starts.size()); ++i) {
+    lines << place.text.mid(starts[i], starts[i + 1] - starts[i]).trimmed();
+  }
+  const int last = starts.value(lines.size(), 0);
+  lines << metrics.elidedText(place.text.mid(last), Qt::ElideRight, place.rect.width());
+  return lines.join(QLatin1Char('\n'));
+}
+
 // The name cut to its place, or nothing when it fits (or the box is not one that is cut).
 std::optional<QString> ElidedName(const QWidget* box) {
   if (!box->property(kElidesName).toBool()) return std::nullopt;
   const NamePlace place = PlaceOfName(box);
   if (!place.cut || place.rect.width() <= 0) return std::nullopt;
+  if (place.wrapped) return ElidedLines(box, place);
   const QFontMetrics metrics = box->fontMetrics();
   if (metrics.horizontalAdvance(place.text) <= place.rect.width()) return std::nullopt;
   return metrics.elidedText(place.text, Qt::ElideRight, place.rect.width());

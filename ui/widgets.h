@@ -62,7 +62,8 @@ void AnswerEnterOnFocusedButtons();
 // then `box` shows the name's beginning ending in "…", and its tooltip gives the whole name (above
 // the box's own tooltip, if it has one). The box's text stays the whole name, so what reads or
 // copies it gets the name itself; a box with the focus shows its text as usual, from its start.
-// For a label or a line edit; a word-wrapped label is left as it is.
+// For a label or a line edit; a word-wrapped label keeps the lines it has room for, the last
+// one ending in "…".
 void ElideName(QWidget* box);
 
 // What an elided box shows now, and the tooltip it gives; the text itself when it fits.

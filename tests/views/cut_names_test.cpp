@@ -200,6 +200,47 @@ TEST_P(CutNamesTest, ACutLabelsTipReadsTheNameAsTyped) {
   }
 }
 
+// A label that wraps a name keeps the lines it has room for, the last ending in "…"; a name that
+// fits as the label wraps it is left to the label. A word too long for a line is cut too.
+TEST_P(CutNamesTest, AWrappedLabelKeepsTheLinesItHasRoomFor) {
+  QWidget window;
+  window.resize(200, 80);
+  QLabel label(&window);
+  label.setTextFormat(Qt::PlainText);
+  label.setWordWrap(true);
+  label.setGeometry(4, 4, 90, 2 * label.fontMetrics().lineSpacing() + 4);
+  ElideName(&label);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QString longName = kLongName + QStringLiteral(" of the Caribbean Sea and beyond");
+  const QString oneWord = QStringLiteral("Llanfairpwllgwyngyllgogerychwyrndrobwll");
+  int cut = 0;
+  int whole = 0;
+  for (qsizetype length = 1; length <= longName.size(); ++length) {
+    const QString name = longName.left(length);
+    label.setText(name);
+    const QString shown = ShownName(&label);
+    if (shown == name) {
+      ++whole;
+      EXPECT_EQ(NameTip(&label), "") << name.toStdString();
+      continue;
+    }
+    ++cut;
+    ASSERT_TRUE(shown.endsWith(kEllipsis)) << name.toStdString();
+    const QStringList lines = shown.split('\n');
+    EXPECT_LE(lines.size(), 2) << name.toStdString();
+    for (const QString& line : lines) {
+      EXPECT_LE(label.fontMetrics().horizontalAdvance(line), label.contentsRect().width())
+          << line.toStdString();
+    }
+    EXPECT_EQ(ReadAsTyped(TipAt(&label, QPoint(10, 10))), name);
+  }
+  EXPECT_GT(cut, 0);
+  EXPECT_GT(whole, 0);
+  label.setText(oneWord);
+  EXPECT_TRUE(ShownName(&label).endsWith(kEllipsis));
+}
+
 INSTANTIATE_TEST_SUITE_P(TwoStyles, CutNamesTest, ::testing::ValuesIn(testing::kTwoStyles));
 
 }  // namespace
