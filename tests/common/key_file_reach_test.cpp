@@ -220,33 +220,13 @@ TEST(KeyFileReach, InAReadOnlyFolderAFileThatMayBeWrittenIsWrittenInPlace) {
 // Runs `check` in a child with mounts of its own, which go with it however it ends: a file system
 // it mounts is never left behind. What the check returned, or why the child failed.
 std::string RunWithOwnMounts(const std::function<std::string()>& check) {
-  int channel[2];
-  if (pipe(channel) != 0) return "no pipe";
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child < 0) return "no fork";
-  if (child == 0) {
-    close(channel[0]);
-    std::string answer;
-    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr)) {
-      answer = "skip: no mounts of its own";
-    } else {
-      answer = check();
-    }
-    if (write(channel[1], answer.data(), answer.size()) < 0) _exit(2);
-    _exit(0);
-  }
-  close(channel[1]);
-  std::string answer;
-  char buffer[512];
-  ssize_t got;
-  while ((got = read(channel[0], buffer, sizeof buffer)) > 0) answer.append(buffer, got);
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return "the child did not end well: " + answer;
-  return answer;
+  return testing::RunInChild(
+      [] {
+        const bool own = unshare(CLONE_NEWNS) == 0 &&
+                         mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        return own ? std::string() : std::string("skip: no mounts of its own");
+      },
+      check);
 }
 
 // Fills the file system of `folder` to its last byte.

@@ -66,17 +66,14 @@ window_or_fail() {
 }
 # Clicks at x, y inside the window titled $1 (x, y in the program's own pixels).
 click() {
-  local id
-  id=$(window_or_fail "$1" "click in") || { echo "$id"; failed=1; return 1; }
-  x_click "$id" "$2" "$3" || fail "the click at $2, $3 in \"$1\" missed"
+  x_click_in "$@" || { fail "clicking at $2, $3 in \"$1\""; return 1; }
   sleep 0.2
 }
 # Brings the window titled $1 to the front and presses the keys that follow, one by one.
 keys() {
-  local id title=$1
+  local title=$1
   shift
-  id=$(window_or_fail "$title" "press $* in") || { echo "$id"; failed=1; return 1; }
-  x_press "$id" "$@" || fail "pressing $* in \"$title\""
+  x_press_in "$title" "$@" || { fail "pressing $* in \"$title\""; return 1; }
   sleep 0.3
 }
 # Types the text $2 into the window titled $1.

@@ -36,34 +36,22 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
 sink=velmora_test
 
-wait_until() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -ge "$end" ] && return 1
-    sleep 0.1
-  done
-}
+wait_until() { x_wait_until "$@"; }
 window() { x_window "$1"; }
 shown() { [ -n "$(window "$1")" ]; }
 not_shown() { ! shown "$1"; }
 running() { kill -0 "$pid" 2>/dev/null; }
 ended() { ! running; }
 click() {
-  local id
-  id=$(window "$1")
-  [ -n "$id" ] || { fail "no window \"$1\" to click in"; return 1; }
-  x_click "$id" "$2" "$3" || fail "the click at $2, $3 in \"$1\" missed"
+  x_click_in "$@" || { fail "clicking at $2, $3 in \"$1\""; return 1; }
   sleep 0.2
 }
 # Brings the window titled $1 to the front and presses the keys that follow, one by one
 # (x_press: no key is left held).
 keys() {
-  local id title=$1
+  local title=$1
   shift
-  id=$(window "$title")
-  [ -n "$id" ] || { fail "no window \"$title\" to press $* in"; return 1; }
-  x_press "$id" "$@" || fail "pressing $* in \"$title\""
+  x_press_in "$title" "$@" || { fail "pressing $* in \"$title\""; return 1; }
   sleep 0.3
 }
 fail() {

@@ -43,14 +43,7 @@ fail() {
   x_why=""
   failed=1
 }
-wait_until() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -ge "$end" ] && return 1
-    sleep 0.1
-  done
-}
+wait_until() { x_wait_until "$@"; }
 # The visible window whose title is exactly $1: compared as text, for titles full of markup.
 window() {
   local id
@@ -62,10 +55,7 @@ shown() { [ -n "$(window "$1")" ]; }
 not_shown() { ! shown "$1"; }
 # Clicks at x, y (the window's own units at scale 1) inside the window titled $1.
 click() {
-  local id
-  id=$(window "$1")
-  [ -n "$id" ] || { fail "no window \"$1\" to click in; windows: $(x_windows_line)"; return 1; }
-  x_click "$id" "$2" "$3" || fail "the click at $2, $3 in \"$1\" missed"
+  x_click_in "$@" || { fail "clicking at $2, $3 in \"$1\""; return 1; }
   sleep 0.3
 }
 hover() {
@@ -74,11 +64,9 @@ hover() {
 # Brings the window titled $1 to the front and presses the keys that follow, one by one; each
 # press is released at once (x_press: no key is left held).
 keys() {
-  local id title=$1
+  local title=$1
   shift
-  id=$(window "$title")
-  [ -n "$id" ] || { fail "no window \"$title\" to press $* in; windows: $(x_windows_line)"; return 1; }
-  x_press "$id" "$@" || fail "pressing $* in \"$title\""
+  x_press_in "$title" "$@" || { fail "pressing $* in \"$title\""; return 1; }
   sleep 0.3
 }
 # Types into the window that has the focus, as the player does at once.

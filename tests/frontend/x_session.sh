@@ -320,5 +320,26 @@ x_click() {
   [ -n "$h" ] || { x_why="window $1 is gone; windows: $(x_windows_line)"; return 1; }
   timeout 5 xdotool mousemove "$(x_scaled "$cx" "$2")" "$(x_scaled "$cy" "$3")" click 1
 }
+
+# x_titled VAR TITLE: sets VAR to the visible window titled TITLE; fails (x_why) naming the
+# windows shown when there is none.
+x_titled() {
+  printf -v "$1" '%s' "$(x_window "$2")"
+  [ -n "${!1}" ] && return 0
+  x_why="no window \"$2\"; windows: $(x_windows_line)"
+  return 1
+}
+# x_click_in TITLE X Y and x_press_in TITLE KEY...: x_click and x_press on the window titled TITLE.
+x_click_in() {
+  local id
+  x_titled id "$1" || return 1
+  x_click "$id" "$2" "$3" || { x_why="the click at $2, $3 in \"$1\" missed"; return 1; }
+}
+x_press_in() {
+  local id title=$1
+  shift
+  x_titled id "$title" || return 1
+  x_press "$id" "$@"
+}
 # The screen pixel at offset $2 (the program's pixels) from screen pixel $1.
 x_scaled() { awk -v base="$1" -v offset="$2" -v scale="$X_SCALE" 'BEGIN {printf "%d", base + offset * scale}'; }

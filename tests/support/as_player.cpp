@@ -25,21 +25,17 @@ void OpenToAnyone(const std::string& path, bool owned) {
   }
 }
 
-std::string RunAsPlayer(const std::function<std::string()>& check) {
+std::string RunInChild(const std::function<std::string()>& enter,
+                       const std::function<std::string()>& check) {
   int channel[2];
   if (pipe(channel) != 0) return "no pipe";
   std::fflush(nullptr);
-  pid_t child = fork();
+  const pid_t child = fork();
   if (child < 0) return "no fork";
   if (child == 0) {
     close(channel[0]);
-    std::string answer;
-    if (ChecksRunAsNobody() &&
-        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-      answer = "could not become nobody";
-    } else {
-      answer = check();
-    }
+    std::string answer = enter();
+    if (answer.empty()) answer = check();
     if (write(channel[1], answer.data(), answer.size()) < 0) _exit(2);
     _exit(0);
   }
@@ -56,6 +52,16 @@ std::string RunAsPlayer(const std::function<std::string()>& check) {
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     return "the check did not end well: " + answer;
   return answer;
+}
+
+std::string RunAsPlayer(const std::function<std::string()>& check) {
+  return RunInChild(
+      [] {
+        const bool became = !ChecksRunAsNobody() || (setgroups(0, nullptr) == 0 &&
+                                                     setgid(kNobody) == 0 && setuid(kNobody) == 0);
+        return became ? std::string() : std::string("could not become nobody");
+      },
+      check);
 }
 
 }  // namespace velmora::testing

@@ -10,6 +10,12 @@ namespace velmora::testing {
 // The text the check returned (empty when it passed), or why the child failed.
 std::string RunAsPlayer(const std::function<std::string()>& check);
 
+// Runs `check` in a child process once `enter` (run in the child first) has set the child up;
+// `enter` returns why it could not, which is then the answer. The check's text, or why the child
+// failed.
+std::string RunInChild(const std::function<std::string()>& enter,
+                       const std::function<std::string()>& check);
+
 // Whether the checks run as another user than the test (true when the test runs as root).
 bool ChecksRunAsNobody();
 
